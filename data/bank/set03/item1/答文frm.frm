@@ -1,0 +1,29 @@
+VERSION 5.00
+Begin VB.Form Form1 
+   Caption         =   "城市"
+   ClientHeight    =   3195
+   ClientLeft      =   60
+   ClientTop       =   345
+   ClientWidth     =   4680
+   LinkTopic       =   "Form1"
+   ScaleHeight     =   3195
+   ScaleWidth      =   4680
+   StartUpPosition =   3  '窗口缺省
+   Begin VB.ListBox List1 
+      Height          =   1860
+      Left            =   1320
+      TabIndex        =   0
+      Top             =   480
+      Width           =   1935
+   End
+End
+Attribute VB_Name = "Form1"
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = False
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Private Sub Form_Load()
+    List1.AddItem "北京"
+    List1.AddItem "上海"
+    List1.AddItem "广州"
+End Sub
