@@ -149,9 +149,9 @@ void FrmPingXi::showStatement(int item) {
         RtbTi->setTextRTF(queryQuestionTextByParts(*state.BankConn, state.SetNo, item));
     } catch (const RecordMissingError&) {
         // No such item (the total row asks for item 0): the view keeps what it shows.
-    } catch (const BankError& error) {
+    } catch (const BankError&) {
         dialogs().messageBox(
-            {QStringLiteral("无法读取第%1小题的题目：").arg(item) + error.message(),
+            {QStringLiteral("无法读取第%1小题的题目(题库文件可能已损坏)。").arg(item),
              applicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation});
     }
 }
@@ -182,9 +182,9 @@ void FrmPingXi::Command1_Click() {
             CreateFile(item);
             continue;
         } catch (const ExamFileError& error) {
-            reason = error.message();
-        } catch (const BankError& error) {
-            reason = error.message();
+            reason = error.studentMessage();
+        } catch (const BankError&) {
+            reason = QStringLiteral("无法读取题库(题库文件可能已损坏)。");
         }
         // Reporting success after a failed item would hide the failure, so say which one.
         QString text =

@@ -32,8 +32,7 @@ void writeFurtherAnswer(const ExamFilesContext& context, const ItemFiles& files)
     if (!trimSpaces(other).contains(QStringLiteral(".frm"))) return;
     const NamedFile answer = namedFileSplit(other);
     if (!answer.hasName) {
-        files.fail(field::kOtherAnswer, QString(),
-                   QStringLiteral("the first line (the file name) has no line end"));
+        files.fail(field::kOtherAnswer, QString(), ExamFileProblem::NameWithoutLineEnd);
     }
     const QString name = files.cutName(trimSpaces(answer.name), field::kOtherAnswer);
     files.writeText(context.student, name, withoutLeadingSpaces(answer.content),

@@ -60,9 +60,7 @@ void writeOtherFile(const ExamFilesContext& context, const ItemFiles& files) {
     if (files.isNothing(field::kOther)) return;
     const NamedFile other = namedFileSplit(files.field(field::kOther));
     if (!other.hasName) {
-        files.fail(field::kOther, QString(),
-                   QStringLiteral("the first line (the file name) has no "
-                                  "line end"));
+        files.fail(field::kOther, QString(), ExamFileProblem::NameWithoutLineEnd);
     }
     const QString studentName = files.cutName(trimSpaces(other.name), field::kOther);
     const QString backupName = trimSpaces(files.cutName(other.name, field::kOther));

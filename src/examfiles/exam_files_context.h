@@ -1,19 +1,22 @@
 #pragma once
 
+#include "exam_file_error.h"
+#include "platform/confined_files.h"
 #include "platform/database.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <stdexcept>
 
 namespace qv {
 
 struct ExamState;
 
-// A folder the writers read or write: the host folder the files go to, and the path the user
-// knows it by (a Windows path in the program, the given folder in the admin tool), used in
-// messages. File names are checked and cut before they reach a folder, never the folder itself.
+// A folder the writers read or write: the host folder the files go to, the path the user knows
+// it by (a Windows path in the program, the given folder in the admin tool), used in messages,
+// and the trusted folder below which a write never follows a link (the exam root for a student
+// folder inside it, else the folder itself). File names are checked and cut before they reach
+// a folder, never the folder itself.
 class ExamFolder {
   public:
     static ExamFolder fromWindows(const QString& windowsPath);
@@ -22,14 +25,17 @@ class ExamFolder {
     ExamFolder sub(const QString& name) const;
     // A single file name inside the folder, found case-insensitively as Windows would.
     QString hostFile(const QString& name) const;
+    // The same file as a confined path, for writing; FileError when it lies outside the root.
+    ConfinedPath confinedFile(const QString& name) const;
     QString shownFile(const QString& name) const;
     const QString& host() const { return host_; }
     const QString& shown() const { return shown_; }
 
   private:
-    ExamFolder(QString host, QString shown, QChar separator);
+    ExamFolder(QString host, QString shown, QString root, QChar separator);
     QString host_;
     QString shown_;
+    QString root_;
     QChar separator_;
 };
 
@@ -51,30 +57,5 @@ struct ExamFilesContext {
     ExamFolder images;
     Connection& bank;
 };
-
-// A failing step of a writer: which set and item, which record field the step worked from, the
-// file it failed on (empty when none), and why.
-class ExamFileError : public std::runtime_error {
-  public:
-    ExamFileError(int set, int item, const QString& field, const QString& path,
-                  const QString& reason);
-    int set() const { return set_; }
-    int item() const { return item_; }
-    const QString& field() const { return field_; }
-    const QString& path() const { return path_; }
-    const QString& reason() const { return reason_; }
-    // One line, safe to show: control characters of bank names are spelled out.
-    QString message() const { return QString::fromStdString(what()); }
-
-  private:
-    int set_;
-    int item_;
-    QString field_;
-    QString path_;
-    QString reason_;
-};
-
-// Spells out control characters so a name from the bank fits on one line of a message.
-QString printableName(const QString& text);
 
 }  // namespace qv

@@ -1,25 +1,13 @@
 #pragma once
 
 #include "exam_files_context.h"
+#include "login/bank_fields.h"
 
 #include <QString>
 
 #include <cstdint>
 
 namespace qv {
-
-// The fields of an item's record that the writers read.
-namespace field {
-inline const QString kForm = QStringLiteral("frm文件");
-inline const QString kProject = QStringLiteral("vbp文件");
-inline const QString kModule = QStringLiteral("bas文件");
-inline const QString kData = QStringLiteral("in文件");
-inline const QString kOther = QStringLiteral("其它文件");
-inline const QString kPicture = QStringLiteral("图片文件");
-inline const QString kAnswerForm = QStringLiteral("答文frm");
-inline const QString kOutput = QStringLiteral("答文out");
-inline const QString kOtherAnswer = QStringLiteral("其它答文");
-}  // namespace field
 
 // One item's record and the file steps both writers are made of. Every failure becomes an
 // ExamFileError naming the set, the item, the field the step works from and the file.
@@ -44,13 +32,16 @@ class ItemFiles {
     void requireSafeName(const QString& name, const ExamFolder& folder,
                          const QString& fieldName) const;
 
+    // Writes replace the file and never follow a link (see confined_files.h).
     void writeText(const ExamFolder& folder, const QString& name, const QString& text,
                    const QString& fieldName) const;
+    void writeBytes(const ExamFolder& folder, const QString& name, const QByteArray& bytes,
+                    const QString& fieldName) const;
     void copy(const ExamFolder& from, const QString& fromName, const ExamFolder& to,
               const QString& toName, const QString& fieldName) const;
 
-    [[noreturn]] void fail(const QString& fieldName, const QString& path,
-                           const QString& reason) const;
+    [[noreturn]] void fail(const QString& fieldName, const QString& path, ExamFileProblem problem,
+                           const QString& detail = QString()) const;
 
     void close() { record_.close(); }
 

@@ -4,6 +4,7 @@
 #include "exam_file_writer.h"
 #include "exam_files_context.h"
 #include "platform/ansi_file.h"
+#include "platform/confined_files.h"
 #include "platform/file_error.h"
 #include "platform/text_rules.h"
 
@@ -40,8 +41,8 @@ void writePaperFolder(Connection& bank, int16_t set, const QString& hostDir,
     prepareEmptyFolder(hostDir);
     const ExamFilesContext context = hostContext(bank, set, hostDir, imagesHostDir);
     for (int16_t item = 1; item <= 5; ++item) writeExamFiles(context, item);
-    replaceAnsiText(context.student.hostFile(QStringLiteral("tovo.tim")),
-                    printNumber(kExamSeconds));
+    replaceConfinedFile(context.student.confinedFile(QStringLiteral("tovo.tim")),
+                        ansiTextBytes(printNumber(kExamSeconds)), true);
 }
 
 void writePaperAnswers(Connection& bank, int16_t set, const QString& hostDir,

@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 
 namespace qv {
@@ -86,12 +87,23 @@ void Form5::SetWindowAlpha(QWidget* window, int alpha) {
 void Form5::writeTime(int16_t seconds) {
     try {
         writeTimeFile(ExamState::get().StudentDir, seconds);
+        // Once the file is written again, a later failure is news and is told again.
+        timeFileFailed_ = false;
     } catch (const FileError& error) {
-        // The clock goes on; the student is told once, not at every second.
-        if (timeFileFailed_) return;
+        // The clock goes on; the student is told once per failure, not at every second, and
+        // never twice at a time while a box is still open.
+        if (timeFileFailed_ || timeFileBoxOpen_) return;
         timeFileFailed_ = true;
-        dialogs().messageBox({QStringLiteral("无法保存剩余考试时间: ") + error.message(),
-                              kInfoTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1});
+        timeFileBoxOpen_ = true;
+        MessageRequest request{QStringLiteral("无法保存剩余考试时间。") + error.message() +
+                                   QStringLiteral("\r考试继续计时,请检查磁盘空间和考生文件夹。"),
+                               kInfoTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1};
+        // The bar's clock stays readable while the box is open.
+        request.keepClear = frameGeometry();
+        const QPointer<Form5> self(this);
+        dialogs().messageBox(request);
+        // A time-out while the box was open may have unloaded the bar.
+        if (self) timeFileBoxOpen_ = false;
     }
 }
 

@@ -46,6 +46,7 @@ class Form5 : public Form {
     void writeTime(int16_t seconds);
     int alpha_ = 255;
     bool timeFileFailed_ = false;
+    bool timeFileBoxOpen_ = false;
 };
 
 // The delay password that gives 60 more seconds at the time-out.

@@ -4,6 +4,8 @@
 #include "grading/file_lines.h"
 #include "grading/grade_notes.h"
 #include "grading/student_files.h"
+#include "login/bank_fields.h"
+#include "login/bank_limits.h"
 #include "platform/text_rules.h"
 
 #include <algorithm>
@@ -12,9 +14,9 @@ namespace qv {
 
 void Grader::PingFrm(int16_t Item) {
     checkItemNumber(Item);
-    const QString fileName = designFileName(Item, ItemRecord.text(QStringLiteral("vbp文件")));
+    const QString fileName = designFileName(Item, ItemRecord.text(field::kProject));
     QString& notes = notesOf(Item);
-    const StudentFile file = readStudentFile(context_.studentHostDir, fileName);
+    const StudentFile file = readStudentFile(context_.studentHostDir, fileName, kFormFileLimit);
     switch (file.status) {
         case StudentFileStatus::Read:
             break;
@@ -24,15 +26,21 @@ void Grader::PingFrm(int16_t Item) {
             ItemScore[Item] = 0;
             return;
         case StudentFileStatus::TooLarge:
-            notes += oversizedFileNote(fileName);
+            notes += oversizedFileNote(fileName, kFormFileLimit);
             return;
         case StudentFileStatus::Unreadable:
             notes += unreadableFileNote(fileName);
             return;
     }
+    const QString data = ItemRecord.text(field::kCheckData);
+    // Every segment is one search through the form: data beyond the bank's limits would make
+    // grading take without bound.
+    if (!checkDataWithinLimits(data)) {
+        notes += oversizedCheckDataNote();
+        return;
+    }
     FileText = lowerText(joinAnsiLines(file.bytes));
-    const DesignMatch match =
-        matchCheckData(FileText, lowerText(ItemRecord.text(QStringLiteral("数据"))));
+    const DesignMatch match = matchCheckData(FileText, lowerText(data));
     for (const QString& segment : match.missed) notes += designMissNote(fileName, segment);
     const double sum =
         ItemScore[Item] + static_cast<double>(ItemMax[Item]) * match.matched / match.runCounter;

@@ -15,11 +15,9 @@ struct DesignMatch {
 // Both texts are expected in lower case already. Segments end at "#" (order unchanged) or "$"
 // (flips the run parity afterwards); while the run counter is even a segment must occur after
 // the start of the previous match, otherwise anywhere. The text after the last terminator is a
-// final segment that counts when found but is never reported.
+// final segment that counts when found but is never reported. An empty segment is found at the
+// search start while that lies within a non-empty text. Each segment costs one search linear
+// in the length of the text.
 DesignMatch matchCheckData(const QString& text, const QString& data);
-
-// InStr with a 1-based start: the 1-based index of needle in text at or after start, 0 when
-// absent. An empty needle is found at start while start lies within a non-empty text.
-qsizetype findFrom(const QString& text, const QString& needle, qsizetype start);
 
 }  // namespace qv

@@ -28,8 +28,17 @@ QString wrongMultiResultNote(const QString& outputName) {
     return noteLine(outputName + QStringLiteral("程序结果有错误!"));
 }
 
-QString oversizedFileNote(const QString& fileName) {
-    return noteLine(QStringLiteral("文件") + fileName + QStringLiteral("超过16MB,不予评分!"));
+QString oversizedFileNote(const QString& fileName, qint64 limitBytes) {
+    const QString size = limitBytes >= 1024 * 1024
+                             ? QStringLiteral("%1MB").arg(limitBytes / (1024 * 1024))
+                             : QStringLiteral("%1KB").arg(limitBytes / 1024);
+    return noteLine(QStringLiteral("文件") + fileName + QStringLiteral("超过") + size +
+                    QStringLiteral(",不予评分!"));
+}
+
+QString oversizedCheckDataNote() {
+    return noteLine(
+        QStringLiteral("题库中本题的评分数据超出限制,界面设计部分不予评分(请老师检查题库)!"));
 }
 
 QString unreadableFileNote(const QString& fileName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace qv {
 
@@ -13,7 +14,8 @@ QString designMissNote(const QString& fileName, const QString& segment);
 QString missingOutputNote(const QString& outputName);
 QString wrongSingleResultNote(const QString& outputName);
 QString wrongMultiResultNote(const QString& outputName);
-QString oversizedFileNote(const QString& fileName);
+QString oversizedFileNote(const QString& fileName, qint64 limitBytes);
+QString oversizedCheckDataNote();
 QString unreadableFileNote(const QString& fileName);
 QString missingRecordNote(int setNo, int item);
 

@@ -4,13 +4,11 @@
 #include "grading/grade_notes.h"
 #include "grading/output_match.h"
 #include "grading/student_files.h"
+#include "login/bank_fields.h"
 #include "platform/text_rules.h"
 
 namespace qv {
 namespace {
-
-const QString kOutputField = QStringLiteral("答文out");
-const QString kExpectedField = QStringLiteral("其它答文");
 
 // ItemMax × 3 ÷ 5: the output share.
 double outputShare(int16_t itemMax) {
@@ -20,7 +18,7 @@ double outputShare(int16_t itemMax) {
 }  // namespace
 
 std::optional<QByteArray> Grader::readOutputFile(int16_t item) {
-    const QString outputName = ItemRecord.text(kOutputField);
+    const QString outputName = ItemRecord.text(field::kOutput);
     StudentFile file = readStudentFile(context_.studentHostDir, outputName);
     switch (file.status) {
         case StudentFileStatus::Read:
@@ -29,7 +27,7 @@ std::optional<QByteArray> Grader::readOutputFile(int16_t item) {
             notesOf(item) += missingOutputNote(outputName);
             break;
         case StudentFileStatus::TooLarge:
-            notesOf(item) += oversizedFileNote(outputName);
+            notesOf(item) += oversizedFileNote(outputName, kStudentFileLimit);
             break;
         case StudentFileStatus::Unreadable:
             notesOf(item) += unreadableFileNote(outputName);
@@ -47,10 +45,10 @@ void Grader::PingOutSingle(int16_t Item) {
     checkItemNumber(Item);
     if (const std::optional<QByteArray> bytes = readOutputFile(Item)) {
         FileText = joinAnsiLines(*bytes);
-        if (singleResultMatches(FileText, ItemRecord.text(kExpectedField))) {
+        if (singleResultMatches(FileText, ItemRecord.text(field::kOtherAnswer))) {
             ItemScore[Item] = static_cast<int16_t>(roundHalfEven(outputShare(ItemMax[Item])));
         } else {
-            notesOf(Item) += wrongSingleResultNote(ItemRecord.text(kOutputField));
+            notesOf(Item) += wrongSingleResultNote(ItemRecord.text(field::kOutput));
         }
     }
     lowerMaximum(Item);
@@ -59,13 +57,13 @@ void Grader::PingOutSingle(int16_t Item) {
 void Grader::PingOutMulti(int16_t Item) {
     checkItemNumber(Item);
     if (const std::optional<QByteArray> bytes = readOutputFile(Item)) {
-        const QStringList expected = expectedLines(ItemRecord.text(kExpectedField));
+        const QStringList expected = expectedLines(ItemRecord.text(field::kOtherAnswer));
         const QStringList output = firstAnsiLines(*bytes, expected.size());
         const double total = multiResultCredit(expected, output, ItemMax[Item]);
         ItemScore[Item] = static_cast<int16_t>(roundHalfEven(total));
         const double share = outputShare(ItemMax[Item]);
         if (share > ItemScore[Item]) {
-            notesOf(Item) += wrongMultiResultNote(ItemRecord.text(kOutputField));
+            notesOf(Item) += wrongMultiResultNote(ItemRecord.text(field::kOutput));
         } else {
             ItemScore[Item] = static_cast<int16_t>(roundHalfEven(share));
         }

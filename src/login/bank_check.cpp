@@ -1,5 +1,10 @@
 #include "bank_check.h"
 
+#include "bank_check_files.h"
+#include "bank_check_keys.h"
+#include "bank_fields.h"
+#include "bank_limits.h"
+#include "platform/file_names.h"
 #include "platform/paths.h"
 #include "platform/text_rules.h"
 
@@ -8,27 +13,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 
 namespace qv {
 namespace {
 
-const QString kStatement = QStringLiteral("题面");
-const QString kType = QStringLiteral("类型");
-const QString kProject = QStringLiteral("vbp文件");
-const QString kModule = QStringLiteral("bas文件");
-const QString kInput = QStringLiteral("in文件");
-const QString kOtherFile = QStringLiteral("其它文件");
-const QString kPicture = QStringLiteral("图片文件");
-const QString kOutput = QStringLiteral("答文out");
-const QString kExpected = QStringLiteral("其它答文");
-const QString kAnswerForm = QStringLiteral("答文frm");
-
 // The most expected lines a type "T" item's output checker holds.
 constexpr int kMaxExpectedLines = 101;
 
+// Control characters are spelled out, so every finding stays one line.
 QString quoted(const QString& text) {
-    return u'"' + text + u'"';
+    return u'"' + printableName(text) + u'"';
 }
 
 // The text before the first line feed, as the writers take a file name from a field.
@@ -74,15 +68,16 @@ class Checker {
     void record(const BankRecord& r) {
         current_ = &r;
         statement();
+        checkData();
         module();
         input();
         otherFile();
         twoForms();
-        picture(kPicture, r.text(kPicture), false);
+        picture(field::kPicture, r.text(field::kPicture), false);
         output();
         expected();
-        if (r.text(kAnswerForm).isEmpty()) {
-            add(kAnswerForm,
+        if (r.text(field::kAnswerForm).isEmpty()) {
+            add(field::kAnswerForm,
                 QStringLiteral("is empty (the reference answer writes it as the form)"));
         }
     }
@@ -94,16 +89,39 @@ class Checker {
   private:
     QString text(const QString& field) const { return current_->text(field); }
     int item() const { return current_->key % 100; }
-    bool isType(const char* type) const { return text(kType) == QLatin1String(type); }
+    bool isType(const char* type) const { return text(field::kType) == QLatin1String(type); }
 
     void statement() {
-        const QString rtf = text(kStatement);
+        const QString rtf = text(field::kStatement);
+        if (rtf.size() > kMaxStatementChars) {
+            add(field::kStatement, QStringLiteral("is %1 characters long, more than %2")
+                                       .arg(rtf.size())
+                                       .arg(kMaxStatementChars));
+        }
         if (!rtf.contains(QStringLiteral("\\viewkind4"))) {
-            add(kStatement, QStringLiteral("has no \"\\viewkind4\""));
+            add(field::kStatement, QStringLiteral("has no \"\\viewkind4\""));
         }
         if ((item() == 1 || item() == 3) && !rtf.endsWith(QStringLiteral("}\r\n"))) {
-            add(kStatement, QStringLiteral("does not end with \"}\" CR LF, which the login drops "
-                                           "when it joins items 1 and 2 or 3 and 4"));
+            add(field::kStatement,
+                QStringLiteral("does not end with \"}\" CR LF, which the login drops "
+                               "when it joins items 1 and 2 or 3 and 4"));
+        }
+    }
+
+    void checkData() {
+        const QString data = text(field::kCheckData);
+        if (data.size() > kMaxCheckDataChars) {
+            add(field::kCheckData,
+                QStringLiteral("is %1 characters long, more than %2 (grading does not "
+                               "search it)")
+                    .arg(data.size())
+                    .arg(kMaxCheckDataChars));
+        }
+        if (const int segments = checkSegmentCount(data); segments > kMaxCheckSegments) {
+            add(field::kCheckData, QStringLiteral("has %1 segments, more than %2 (grading does not "
+                                                  "search it)")
+                                       .arg(segments)
+                                       .arg(kMaxCheckSegments));
         }
     }
 
@@ -130,6 +148,23 @@ class Checker {
         if (name.contains(QStringLiteral(".."))) {
             add(field,
                 QStringLiteral("file name ") + quoted(name) + QStringLiteral(" contains \"..\""));
+        }
+        // What the writers refuse beyond the above, judged on the name they write.
+        const QString written = cut ? extensionCut(name) : name;
+        switch (fileNameProblem(written)) {
+            case NameProblem::ControlCharacter:
+            case NameProblem::Forbidden:
+            case NameProblem::FolderItself:
+            case NameProblem::TooLong:
+                add(field, QStringLiteral("file name ") + quoted(written) +
+                               QStringLiteral(" cannot be written: ") + unsafeNameReason(written));
+                break;
+            case NameProblem::None:
+            case NameProblem::Empty:
+            case NameProblem::Separator:
+            case NameProblem::Drive:
+            case NameProblem::Parent:
+                break;  // reported above
         }
     }
 
@@ -163,83 +198,86 @@ class Checker {
     }
 
     void module() {
-        const QString name = trimSpaces(text(kModule));
-        if (name != QStringLiteral("0") && !current_->isNull(kModule))
-            fileName(kModule, name, true);
+        const QString name = trimSpaces(text(field::kModule));
+        if (name != QStringLiteral("0") && !current_->isNull(field::kModule))
+            fileName(field::kModule, name, true);
     }
 
     void input() {
-        const QString name = trimSpaces(text(kInput));
-        if (current_->isNull(kInput) || name == QStringLiteral("0")) return;
+        const QString name = trimSpaces(text(field::kData));
+        if (current_->isNull(field::kData) || name == QStringLiteral("0")) return;
         if (name == QStringLiteral("红绿灯")) {
             for (const char* icon : {"红灯.ico", "绿灯.ico", "黄灯.ico", "Cars.ico"}) {
-                requireImage(kInput, QString::fromUtf8(icon));
+                requireImage(field::kData, QString::fromUtf8(icon));
             }
         } else if (name != QStringLiteral("in.txt") && name != QStringLiteral("in5.txt") &&
                    name != QStringLiteral("datain1.txt")) {
-            add(kInput, quoted(name) +
-                            QStringLiteral(" is not one of in.txt, in5.txt, datain1.txt, 红绿灯"));
+            add(field::kData,
+                quoted(name) +
+                    QStringLiteral(" is not one of in.txt, in5.txt, datain1.txt, 红绿灯"));
         }
     }
 
     void otherFile() {
-        const QString value = text(kOtherFile);
-        if (current_->isNull(kOtherFile) || trimSpaces(value) == QStringLiteral("0")) return;
+        const QString value = text(field::kOther);
+        if (current_->isNull(field::kOther) || trimSpaces(value) == QStringLiteral("0")) return;
         if (!value.contains(u'\n')) {
-            add(kOtherFile, QStringLiteral("has no line feed (its first line names the file)"));
+            add(field::kOther, QStringLiteral("has no line feed (its first line names the file)"));
         } else if (nameLine(value).isEmpty()) {
-            add(kOtherFile, QStringLiteral("first line is empty (it names the file)"));
+            add(field::kOther, QStringLiteral("first line is empty (it names the file)"));
         } else {
-            fileName(kOtherFile, nameLine(value), true);
+            fileName(field::kOther, nameLine(value), true);
         }
     }
 
     void twoForms() {
-        const QString code = text(kProject);
+        const QString code = text(field::kProject);
         static const QStringList twoFormCodes = {QStringLiteral("D"), QStringLiteral("E"),
                                                  QStringLiteral("F"), QStringLiteral("G")};
         if (!twoFormCodes.contains(code)) return;
         const QString second =
             QStringLiteral("sjt") + QString::number(item()) + QStringLiteral("2.frm");
-        const QString value = text(kOtherFile);
+        const QString value = text(field::kOther);
         if (!value.contains(u'\n') ||
             extensionCut(nameLine(value)).compare(second, Qt::CaseInsensitive) != 0) {
-            add(kProject, QStringLiteral("project code ") + code +
-                              QStringLiteral(" has two forms, but 其它文件 does not carry ") +
-                              second);
+            add(field::kProject,
+                QStringLiteral("project code ") + code +
+                    QStringLiteral(" has two forms, but 其它文件 does not carry ") + second);
         }
     }
 
     void output() {
-        const QString value = text(kOutput);
+        const QString value = text(field::kOutput);
         const QString name = trimSpaces(value);
         const bool none =
-            current_->isNull(kOutput) || name.isEmpty() || name == QStringLiteral("0");
+            current_->isNull(field::kOutput) || name.isEmpty() || name == QStringLiteral("0");
         if (none) {
             if (isType("C") || isType("T")) {
-                add(kOutput, QStringLiteral("type ") + text(kType) +
-                                 QStringLiteral(" needs the name of its output file"));
+                add(field::kOutput, QStringLiteral("type ") + text(field::kType) +
+                                        QStringLiteral(" needs the name of its output file"));
             }
             return;
         }
         if (value != name) {
-            add(kOutput, quoted(value) + QStringLiteral(" has surrounding spaces (the answer "
-                                                        "writer trims them, grading does not)"));
+            add(field::kOutput,
+                quoted(value) + QStringLiteral(" has surrounding spaces (the answer "
+                                               "writer trims them, grading does not)"));
         }
-        fileName(kOutput, name, true);
+        fileName(field::kOutput, name, true);
     }
 
     void expected() {
-        const QString value = text(kExpected);
+        const QString value = text(field::kOtherAnswer);
         const QString trimmed = trimSpaces(value);
         if (trimmed.startsWith(QStringLiteral("pic"))) {
-            picture(kExpected, trimSpaces(trimmed.mid(3)), true);
+            picture(field::kOtherAnswer, trimSpaces(trimmed.mid(3)), true);
         }
         if (trimmed.contains(QStringLiteral(".frm"))) {
             if (!value.contains(u'\n')) {
-                add(kExpected, QStringLiteral("names a form but has no line feed after the name"));
+                add(field::kOtherAnswer,
+                    QStringLiteral("names a form but has no line feed after the name"));
             } else {
-                fileName(kExpected, nameLine(value), true);
+                fileName(field::kOtherAnswer, nameLine(value), true);
             }
         }
         if (isType("C")) singleResult(trimmed);
@@ -250,38 +288,44 @@ class Checker {
     void singleResult(const QString& trimmed) {
         const qsizetype hash = trimmed.indexOf(u'#');
         if (hash < 0) {
-            add(kExpected, QStringLiteral("type C result has no \"#\" after it, so it is never "
-                                          "compared"));
+            add(field::kOtherAnswer,
+                QStringLiteral("type C result has no \"#\" after it, so it is never "
+                               "compared"));
             return;
         }
         const QString first = trimmed.left(hash);
         if (trimSpaces(first).isEmpty()) {
-            add(kExpected, QStringLiteral("type C first result is empty, which never matches"));
+            add(field::kOtherAnswer,
+                QStringLiteral("type C first result is empty, which never matches"));
         } else if (first.contains(u'\r')) {
-            add(kExpected, QStringLiteral("type C first result has a line break, which is lost "
-                                          "when the output file is read"));
+            add(field::kOtherAnswer,
+                QStringLiteral("type C first result has a line break, which is lost "
+                               "when the output file is read"));
         }
     }
 
     void severalLines(const QString& value) {
         const int lines = expectedLineCount(value);
         if (lines > kMaxExpectedLines) {
-            add(kExpected, QStringLiteral("type T expects %1 lines, more than %2")
-                               .arg(lines)
-                               .arg(kMaxExpectedLines));
+            add(field::kOtherAnswer, QStringLiteral("type T expects %1 lines, more than %2")
+                                         .arg(lines)
+                                         .arg(kMaxExpectedLines));
         }
         if (const int blank = blankLineInside(value); blank > 0) {
-            add(kExpected, QStringLiteral("type T expected output has a blank line inside (line "
-                                          "%1), so its own reference answer does not grade full")
-                               .arg(blank));
+            add(field::kOtherAnswer,
+                QStringLiteral("type T expected output has a blank line inside (line "
+                               "%1), so its own reference answer does not grade full")
+                    .arg(blank));
         }
         if (value.contains(u'#')) {
-            add(kExpected, QStringLiteral("type T expected output contains \"#\"; the reference "
-                                          "answer writes only the text before it"));
+            add(field::kOtherAnswer,
+                QStringLiteral("type T expected output contains \"#\"; the reference "
+                               "answer writes only the text before it"));
         }
         if (value.contains(QRegularExpression(QStringLiteral("(^|[^\\r])\\n")))) {
-            add(kExpected, QStringLiteral("type T expected output has a line feed without a "
-                                          "carriage return, which does not end a line"));
+            add(field::kOtherAnswer,
+                QStringLiteral("type T expected output has a line feed without a "
+                               "carriage return, which does not end a line"));
         }
     }
 
@@ -305,43 +349,10 @@ std::vector<BankFinding> checkBank(const std::vector<BankRecord>& records,
                 {QStringLiteral("bank"), field, QStringLiteral("the table has no such field")});
         }
     }
-    // The set count exactly as the login takes it.
-    const int setCount = static_cast<int16_t>(records.back().key / 100);
-    std::map<int, int> seen;
+    const auto sets = checkKeys(records, findings);
     Checker checker(imgFolder, findings);
-    for (const BankRecord& record : records) {
-        const QString where = QString::number(record.key);
-        auto keyProblem = [&](const QString& problem) {
-            findings.push_back({where, kKeyField, problem});
-        };
-        if (++seen[record.key] == 2) keyProblem(QStringLiteral("key given more than once"));
-        if (record.key > 32767) keyProblem(QStringLiteral("key above 32767 (keys are 16-bit)"));
-        const int item = record.key % 100;
-        if (record.key < 100 || item < 1 || item > 5) {
-            keyProblem(QStringLiteral("not set × 100 + item 1 to 5"));
-        } else if (record.key / 100 > setCount) {
-            keyProblem(QStringLiteral("set %1 lies above the set count %2 that the last stored "
-                                      "record gives, so it is never drawn")
-                           .arg(record.key / 100)
-                           .arg(setCount));
-        }
-        checker.record(record);
-    }
-    if (setCount < 1) {
-        findings.push_back(
-            {QString::number(records.back().key), kKeyField,
-             QStringLiteral("the last stored record gives no set (set count %1)").arg(setCount)});
-    }
-    for (int set = 1; set <= setCount; ++set) {
-        for (int item = 1; item <= 5; ++item) {
-            const int key = set * 100 + item;
-            if (seen.count(key) == 0) {
-                findings.push_back(
-                    {QString::number(key), kKeyField,
-                     QStringLiteral("no record: set %1 lacks item %2").arg(set).arg(item)});
-            }
-        }
-    }
+    for (const BankRecord& record : records) checker.record(record);
+    for (const auto& [set, items] : sets) checkSetFiles(items, findings);
     std::stable_sort(findings.begin(), findings.end(),
                      [](const BankFinding& a, const BankFinding& b) {
                          return a.where.toLongLong() < b.where.toLongLong();  // "bank" sorts first

@@ -225,13 +225,20 @@ void Form2::Command2_Click() {
 void Form2::ticketCheck() {
     ExamState& state = ExamState::get();
     if (!ensureBank()) return;
+    int setCount = 0;
     try {
-        state.SetCount = querySetCount(*state.BankConn);
+        setCount = querySetCount(*state.BankConn);
     } catch (const BankError&) {
         dialogs().messageBox(
             login_messages::failure(describeLoginFailure(std::current_exception())));
         return;
     }
+    // A count beyond the 16-bit keys would be misread and draw a set that cannot exist.
+    if (setCount < 1 || setCount > kMaxSetCount) {
+        dialogs().messageBox(login_messages::badSetCount(setCount));
+        return;
+    }
+    state.SetCount = static_cast<int16_t>(setCount);
     const QString ticket = TxtID->text();
     const TicketCheck check = checkTicket(ticket, state.SetCount);
     switch (check.outcome) {

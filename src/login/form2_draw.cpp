@@ -98,10 +98,8 @@ void Form2::reportFailure(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const ExamFileError& error) {
-        text = QStringLiteral("生成考生文件失败(第%1套试题第%2题): ")
-                   .arg(error.set())
-                   .arg(error.item()) +
-               error.message() + QStringLiteral("\r考生文件不完整,请重新抽取试题。");
+        text = QStringLiteral("生成考生文件失败。") + error.studentMessage() +
+               QStringLiteral("\r考生文件不完整,请重新抽取试题。");
     } catch (...) {
         text = describeLoginFailure(std::current_exception());
     }

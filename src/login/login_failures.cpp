@@ -15,8 +15,9 @@ QString describeBankOpenFailure(const QString& dataDir, std::exception_ptr failu
     } catch (const BankUnreadableError&) {
         return QStringLiteral("题库文件 ") + file +
                QStringLiteral(" 无法读取(文件已损坏或不是本系统的题库),请检查后重新验证考号。");
-    } catch (const BankError& error) {
-        return QStringLiteral("题库文件 ") + file + QStringLiteral(" 无法打开: ") + error.message();
+    } catch (const BankError&) {
+        return QStringLiteral("题库文件 ") + file +
+               QStringLiteral(" 无法打开(文件已损坏或无法访问),请检查后重新验证考号。");
     }
 }
 
@@ -32,8 +33,8 @@ QString describeLoginFailure(std::exception_ptr failure) {
         return QStringLiteral("题库中没有\"试题\"表,请检查题库文件。");
     } catch (const BankEmptyError&) {
         return QStringLiteral("题库的\"试题\"表中没有任何试题,请检查题库文件。");
-    } catch (const BankError& error) {
-        return QStringLiteral("读取题库失败: ") + error.message();
+    } catch (const BankError&) {
+        return QStringLiteral("读取题库失败(题库文件可能已损坏),请检查题库文件。");
     } catch (const QuestionTextError& error) {
         return QStringLiteral("第%1套试题第%2题的题面格式不正确(缺少 \\viewkind4),无法抽取试题。")
             .arg(error.set())

@@ -1,5 +1,7 @@
 #include "login_texts.h"
 
+#include "question_bank.h"
+
 namespace qv {
 namespace login_messages {
 
@@ -13,6 +15,14 @@ MessageRequest offeredTickets(int setCount) {
     return {QStringLiteral("系统给出的准考证号是: 2601999988880001──26019999888800") + count +
                 QStringLiteral("\n\n将分别抽取第1──第") + count + QStringLiteral("套试题"),
             QStringLiteral("考试提示"), MsgButtons::Ok, MsgIcon::None, 1};
+}
+
+MessageRequest badSetCount(int setCount) {
+    return {QStringLiteral("题库中最后一条记录给出的试题套数为 %1,不在 1 到 %2 之间,无法抽取试题。"
+                           "\r请检查题库文件。")
+                .arg(setCount)
+                .arg(kMaxSetCount),
+            kLoginTitle, MsgButtons::Ok, MsgIcon::Critical, 1};
 }
 
 MessageRequest ticketOutOfRange(const QString& ticket) {

@@ -13,6 +13,8 @@ inline const QString kLoginTitle = QStringLiteral("Quorvane_登录提示");
 namespace login_messages {
 MessageRequest emptyTicket();
 MessageRequest offeredTickets(int setCount);
+// The bank's last record names no set the login can draw (the count lies outside 1..327).
+MessageRequest badSetCount(int setCount);
 MessageRequest ticketOutOfRange(const QString& ticket);
 MessageRequest badFolderTicket(const QString& ticket);
 MessageRequest confirmData(const QString& ticket, const QString& name, const QString& identityCard);

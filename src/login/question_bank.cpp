@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace qv {
@@ -122,7 +124,7 @@ std::unique_ptr<Connection> openBankInDataDir(const QString& dataDirWindows) {
     return openBankFile(DrivePaths::toHost(dataDirWindows + QStringLiteral("\\") + kBankFileName));
 }
 
-int16_t querySetCount(Connection& bank) {
+int querySetCount(Connection& bank) {
     // The last record in stored order names the highest set; only it is fetched, since this runs
     // at every ticket check.
     RecordSet records =
@@ -133,8 +135,8 @@ int16_t querySetCount(Connection& bank) {
                              QStringLiteral(" holds no record"));
     }
     records.moveLast();
-    const qlonglong key = records.value(kKeyField).toLongLong();
-    return static_cast<int16_t>(key / 100);
+    const qlonglong sets = records.value(kKeyField).toLongLong() / 100;
+    return static_cast<int>(std::clamp<qlonglong>(sets, INT_MIN, INT_MAX));
 }
 
 QString queryQuestionText(Connection& bank, int key) {

@@ -60,8 +60,12 @@ std::unique_ptr<Connection> openBankInDataDir(const QString& dataDirWindows);
 
 // The five queries of the program; each runs on a fresh record set.
 // Set count: the 题号 of the last stored record, integer-divided by 100; BankEmptyError when the
-// table holds no record. Needs no ticket.
-int16_t querySetCount(Connection& bank);
+// table holds no record. Needs no ticket. The value is not cut to 16 bits: a bank whose count
+// lies outside 1..kMaxSetCount is refused by the login, not misread.
+int querySetCount(Connection& bank);
+
+// Keys are 16-bit: set × 100 + item stays at or below 32767 only for sets up to 327.
+inline constexpr int kMaxSetCount = 327;
 // One item's 题面 by key, and the whole item by key; RecordMissingError when there is none.
 QString queryQuestionText(Connection& bank, int key);
 RecordSet queryItem(Connection& bank, int key);

@@ -1,11 +1,10 @@
 #include "student_folder.h"
 
+#include "platform/confined_files.h"
 #include "platform/file_error.h"
 #include "platform/paths.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 namespace qv {
@@ -19,39 +18,21 @@ bool isPlainFolderName(const QString& name) {
     return true;
 }
 
-// A read-only folder keeps its entries on this system, so everything below is made writable
-// first. Links are neither followed nor changed: their targets lie outside the folder.
-void makeWritable(const QString& hostDir) {
-    QDirIterator it(hostDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QFile::setPermissions(hostDir, QFile::permissions(hostDir) | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        if (entry.isSymLink()) continue;
-        QFileDevice::Permissions wanted = entry.permissions() | QFileDevice::WriteOwner;
-        if (entry.isDir()) wanted |= QFileDevice::ExeOwner | QFileDevice::ReadOwner;
-        QFile::setPermissions(entry.filePath(), wanted);
-    }
+bool liesInExamRoot(const QString& windowsPath) {
+    const QString prefix = kExamRoot + QChar('\\');
+    return windowsPath.startsWith(prefix, Qt::CaseInsensitive) &&
+           windowsPath.size() > prefix.size();
 }
 
-void removeFolder(const QString& hostDir, const QString& shown) {
-    const QFileInfo info(hostDir);
-    if (info.isSymLink() || !info.isDir()) {
-        // Only the link (or a stray file of that name) goes, never what a link points to.
-        if (!QFile::remove(hostDir)) throw FileError(QStringLiteral("无法删除"), shown);
-        return;
+// A step on the student folder failed: said in Chinese, with the Windows path.
+[[noreturn]] void failStep(const QString& step, const QString& shown, const FileError& error) {
+    QString what = step;
+    if (error.problem() == FileProblem::Link) {
+        what += QStringLiteral("(其中有链接,程序不会跟随链接)");
+    } else if (error.problem() == FileProblem::NotAFile) {
+        what += QStringLiteral("(该位置不是文件夹)");
     }
-    makeWritable(hostDir);
-    if (!QDir(hostDir).removeRecursively()) {
-        throw FileError(QStringLiteral("无法删除考生文件夹"), shown);
-    }
-}
-
-void makeFolder(const QString& hostDir, const QString& shown) {
-    if (!QDir().mkpath(hostDir) || !QFileInfo(hostDir).isDir()) {
-        throw FileError(QStringLiteral("无法创建文件夹"), shown);
-    }
+    throw FileError(what, shown, error.problem());
 }
 
 }  // namespace
@@ -60,19 +41,34 @@ bool studentFolderExists(const QString& studentDir) {
     return QFileInfo(DrivePaths::toHost(studentDir)).isDir();
 }
 
+QString confinementRoot(const QString& windowsFolder) {
+    return DrivePaths::toHost(liesInExamRoot(windowsFolder) ? kExamRoot : windowsFolder);
+}
+
 void recreateStudentFolder(const QString& studentDir) {
-    const QString prefix = kExamRoot + QChar('\\');
-    if (!studentDir.startsWith(prefix, Qt::CaseInsensitive) ||
-        !isPlainFolderName(studentDir.mid(prefix.size()))) {
+    if (!liesInExamRoot(studentDir) || !isPlainFolderName(studentDir.mid(kExamRoot.size() + 1))) {
         throw FileError(QStringLiteral("考生文件夹不在 C:\\WEXAM 之下"), studentDir);
     }
-    const QString root = DrivePaths::toHost(kExamRoot);
-    if (!QFileInfo(root).isDir()) makeFolder(root, kExamRoot);
-    const QString host = DrivePaths::toHost(studentDir);
-    if (QFileInfo(host).exists() || QFileInfo(host).isSymLink()) removeFolder(host, studentDir);
-    makeFolder(host, studentDir);
-    makeFolder(DrivePaths::toHost(studentDir + QStringLiteral("\\WARN")),
-               studentDir + QStringLiteral("\\WARN"));
+    const QString root = confinementRoot(studentDir);
+    if (!QFileInfo(root).isDir() && !QDir().mkpath(root)) {
+        throw FileError(QStringLiteral("无法创建文件夹"), kExamRoot);
+    }
+    const QString backup = studentDir + QStringLiteral("\\WARN");
+    try {
+        removeConfinedTree(ConfinedPath::below(root, DrivePaths::toHost(studentDir)));
+    } catch (const FileError& error) {
+        failStep(QStringLiteral("无法删除考生文件夹"), studentDir, error);
+    }
+    try {
+        makeConfinedFolder(ConfinedPath::below(root, DrivePaths::toHost(studentDir)));
+    } catch (const FileError& error) {
+        failStep(QStringLiteral("无法创建文件夹"), studentDir, error);
+    }
+    try {
+        makeConfinedFolder(ConfinedPath::below(root, DrivePaths::toHost(backup)));
+    } catch (const FileError& error) {
+        failStep(QStringLiteral("无法创建文件夹"), backup, error);
+    }
 }
 
 }  // namespace qv

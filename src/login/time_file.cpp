@@ -1,41 +1,69 @@
 #include "time_file.h"
 
 #include "platform/ansi_file.h"
+#include "platform/confined_files.h"
 #include "platform/file_error.h"
 #include "platform/paths.h"
 #include "platform/text_rules.h"
+#include "student_folder.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qv {
+namespace {
+
+ConfinedPath confinedInFolder(const QString& studentDirWindows, const QString& name) {
+    return ConfinedPath::below(confinementRoot(studentDirWindows),
+                               DrivePaths::toHost(studentDirWindows + QChar('\\') + name));
+}
+
+}  // namespace
 
 QString timeFilePath(const QString& studentDirWindows) {
     return studentDirWindows + QStringLiteral("\\tovo.tim");
 }
 
 void writeTimeFile(const QString& studentDirWindows, int16_t seconds) {
-    replaceAnsiText(DrivePaths::toHost(timeFilePath(studentDirWindows)), printNumber(seconds));
+    try {
+        replaceConfinedFile(confinedInFolder(studentDirWindows, QStringLiteral("tovo.tim")),
+                            ansiTextBytes(printNumber(seconds)), true);
+    } catch (const FileError& error) {
+        QString what = QStringLiteral("无法写入时间文件");
+        if (error.problem() == FileProblem::Link) {
+            what = QStringLiteral("时间文件或考生文件夹是一个链接,不能写入");
+        } else if (error.problem() == FileProblem::NotAFile) {
+            what = QStringLiteral("时间文件的位置上不是普通文件,不能写入");
+        }
+        throw FileError(what, timeFilePath(studentDirWindows), error.problem());
+    }
 }
 
 std::optional<int16_t> readTimeFile(const QString& studentDirWindows) {
-    const QString host = DrivePaths::toHost(timeFilePath(studentDirWindows));
-    if (!QFileInfo(host).isFile()) return std::nullopt;
     try {
-        const std::optional<long long> value = parseFirstNumber(readFileBytes(host));
+        const QByteArray bytes = readConfinedFile(
+            confinedInFolder(studentDirWindows, QStringLiteral("tovo.tim")), kTimeFileLimit);
+        const std::optional<long long> value = parseFirstNumber(bytes);
         if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
         return static_cast<int16_t>(*value);
     } catch (const FileError&) {
+        // Missing, a link, not a file, too long or unreadable: all mean no time to resume with.
         return std::nullopt;
     }
 }
 
 void removeTimeFileLeftovers(const QString& studentDirWindows) {
-    const QDir folder(DrivePaths::toHost(studentDirWindows));
-    const QStringList leftovers =
-        folder.entryList({QStringLiteral(".tovo.tim.??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : leftovers) QFile::remove(folder.filePath(name));
+    static const QRegularExpression leftover(QStringLiteral("^\\.tovo\\.tim\\.[A-Za-z0-9]{6}$"));
+    try {
+        const ConfinedPath folder = ConfinedPath::atOrBelow(confinementRoot(studentDirWindows),
+                                                            DrivePaths::toHost(studentDirWindows));
+        for (const QString& name : listConfinedFolder(folder)) {
+            if (leftover.match(name).hasMatch()) {
+                removeConfinedFile(confinedInFolder(studentDirWindows, name));
+            }
+        }
+    } catch (const FileError&) {
+        // A leftover that cannot go is harmless: the time file itself is whole.
+    }
 }
 
 }  // namespace qv

@@ -1,9 +1,13 @@
 #include "qt_dialogs.h"
 
+#include "box_placement.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace qv {
 namespace {
@@ -61,6 +65,14 @@ MsgResult QtDialogs::messageBox(const MessageRequest& request) {
     if (defaultIndex < pushButtons.size()) box.setDefaultButton(pushButtons[defaultIndex]);
     // Esc gives the last button (Cancel / No), or OK when it is the only one.
     box.setEscapeButton(pushButtons.back());
+    if (!request.keepClear.isEmpty()) {
+        box.adjustSize();
+        const QScreen* screen = QGuiApplication::screenAt(request.keepClear.center());
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        if (screen != nullptr) {
+            box.move(placeClearOf(box.size(), screen->availableGeometry(), request.keepClear));
+        }
+    }
     box.exec();
     for (size_t i = 0; i < pushButtons.size(); ++i) {
         if (box.clickedButton() == pushButtons[i]) return specs[i].result;

@@ -132,10 +132,12 @@ QString cleaned(QString text) {
 
 class RtfReader {
   public:
-    RtfReader(QTextDocument& doc, const QString& rtf) : rtf_(rtf), cursor_(&doc) {}
+    RtfReader(QTextDocument& doc, const QString& rtf, int maxCharacters)
+        : rtf_(rtf), cursor_(&doc), room_(std::max(maxCharacters, 0)) {}
 
     void read() {
-        while (!atEnd()) {
+        cursor_.beginEditBlock();
+        while (!atEnd() && !cut_) {
             const QChar c = rtf_.at(pos_++);
             if (c == u'{')
                 openGroup();
@@ -147,6 +149,8 @@ class RtfReader {
                 literal(c);
         }
         flushText();
+        if (cut_) appendCutNote();
+        cursor_.endEditBlock();
     }
 
   private:
@@ -373,16 +377,34 @@ class RtfReader {
 
     void flushText() {
         flushBytes();
-        if (text_.isEmpty()) return;
-        cursor_.setBlockFormat(blockFormat());
-        cursor_.insertText(cleaned(text_), charFormat());
+        if (text_.isEmpty() || cut_) return;
+        QString text = cleaned(text_);
         text_.clear();
+        if (text.size() > room_) {
+            text.truncate(room_);
+            cut_ = true;
+        }
+        room_ -= text.size();
+        cursor_.setBlockFormat(blockFormat());
+        cursor_.insertText(text, charFormat());
     }
 
     void endParagraph() {
         flushText();
+        // Paragraph ends alone past the bound hide nothing worth a note.
+        if (cut_ || room_ == 0) return;
+        --room_;
         cursor_.setBlockFormat(blockFormat());
         cursor_.insertBlock(blockFormat(), charFormat());
+    }
+
+    void appendCutNote() {
+        QTextCharFormat note;
+        note.setFontWeight(QFont::Bold);
+        note.setFontPointSize(kDefaultHalfPoints / 2.0);
+        note.setForeground(QColor(192, 0, 0));
+        cursor_.insertBlock(QTextBlockFormat(), note);
+        cursor_.insertText(cutTextNote(), note);
     }
 
     QTextCharFormat charFormat() const {
@@ -418,16 +440,22 @@ class RtfReader {
     int pendingSkip_ = 0;
     QByteArray bytes_;  // undecoded code-page bytes of the current run
     QString text_;      // decoded text of the current run, not yet in the document
+    qsizetype room_;    // characters the document may still take
+    bool cut_ = false;  // the text went beyond the bound; the rest is not read
 };
 
 }  // namespace
 
-void loadRtf(QTextDocument& doc, const QString& rtf) {
+QString cutTextNote() {
+    return QStringLiteral("(题目文字过长,后面的内容没有显示。)");
+}
+
+void loadRtf(QTextDocument& doc, const QString& rtf, int maxCharacters) {
     // The loaded text is content, not an edit the reader could undo.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    RtfReader(doc, rtf).read();
+    RtfReader(doc, rtf, maxCharacters).read();
     doc.setUndoRedoEnabled(undo);
 }
 

@@ -5,11 +5,20 @@ class QTextDocument;
 
 namespace qv {
 
+// A question view shows at most this many characters of a document; any text beyond is left
+// out and a note says so. Far above any real question, low enough that a view fills at once.
+inline constexpr int kMaxShownCharacters = 100'000;
+
+// The note that ends a document that was cut.
+QString cutTextNote();
+
 // Replaces the content of doc with the text and formatting of a RichEdit-style RTF document:
 // groups, \'hh bytes in code page 936, \uN with \ucN, paragraphs, line breaks and tabs, bold,
 // italic, underline, font size, colours from the colour table and paragraph alignment and
 // indents. Font tables, stylesheets, pictures and \* destinations are skipped. Broken input is
-// read as far as it makes sense; it never fails.
-void loadRtf(QTextDocument& doc, const QString& rtf);
+// read as far as it makes sense; it never fails. The document is built in one edit, so it is
+// laid out once, not after every piece of text; past maxCharacters the text is cut and the note
+// appended.
+void loadRtf(QTextDocument& doc, const QString& rtf, int maxCharacters = kMaxShownCharacters);
 
 }  // namespace qv

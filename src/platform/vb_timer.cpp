@@ -31,6 +31,7 @@ void VbTimer::setEnabled(bool on) {
     shot_.stop();
     if (!on) return;
     ticksDone_ = 0;
+    start_ = 0;
     clock_.start();
     arm();
 }
@@ -41,6 +42,7 @@ void VbTimer::setInterval(int milliseconds) {
     // A new interval starts a new schedule, as re-enabling would.
     shot_.stop();
     ticksDone_ = 0;
+    start_ = 0;
     clock_.start();
     arm();
 }
@@ -49,15 +51,21 @@ qint64 VbTimer::delayUntilTick(qint64 elapsed, qint64 next, int interval) {
     return std::max<qint64>(0, next * interval - elapsed);
 }
 
+qint64 VbTimer::startAfterTick(qint64 start, qint64 now, qint64 tick, int interval) {
+    const qint64 due = start + tick * interval;
+    return now - due >= interval ? now - tick * interval : start;
+}
+
 void VbTimer::arm() {
     if (!enabled_ || interval_ <= 0 || ManualTimers::active()) return;
-    const qint64 delay = delayUntilTick(clock_.elapsed(), ticksDone_ + 1, interval_);
+    const qint64 delay = delayUntilTick(clock_.elapsed() - start_, ticksDone_ + 1, interval_);
     shot_.start(static_cast<int>(std::min<qint64>(delay, 1 << 30)));
 }
 
 void VbTimer::onDue() {
     if (!enabled_) return;
     ++ticksDone_;
+    start_ = startAfterTick(start_, clock_.elapsed(), ticksDone_, interval_);
     arm();
     emit Timer();
 }

@@ -1,7 +1,7 @@
 #include "exam_files_fixture.h"
 #include "examfiles/answer_writer.h"
 #include "examfiles/exam_file_writer.h"
-#include "examfiles/safe_names.h"
+#include "platform/file_names.h"
 
 #include <QTemporaryDir>
 

@@ -144,16 +144,16 @@ TEST_F(DesignFileTest, OversizedFormEarnsNoDesignShareButKeepsTheOutputShare) {
     writeStudentFile(QStringLiteral("out.txt"), "42\r\n");
     writeStudentFile(QStringLiteral("sjt3.frm"), "");
     QFile form(folder() + QStringLiteral("/sjt3.frm"));
-    ASSERT_TRUE(form.resize(kStudentFileLimit + 1));
+    ASSERT_TRUE(form.resize(kFormFileLimit + 1));
     Grader g = grader();
     g.PingF(3);
     EXPECT_EQ(g.ItemScore[3], 12);
-    EXPECT_EQ(notes(3), note(QStringLiteral("文件sjt3.frm超过16MB,不予评分!")));
+    EXPECT_EQ(notes(3), note(QStringLiteral("文件sjt3.frm超过256KB,不予评分!")));
 }
 
 TEST_F(DesignFileTest, FormOfExactlyTheLimitIsRead) {
     useBank({{.item = 1, .checkData = QStringLiteral("end#")}});
-    QByteArray bytes(kStudentFileLimit, '\r');
+    QByteArray bytes(kFormFileLimit, '\r');
     bytes.replace(0, 3, "end");
     writeStudentFile(QStringLiteral("sjt1.frm"), bytes);
     Grader g = grader();

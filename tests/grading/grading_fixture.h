@@ -2,7 +2,7 @@
 
 #include "grading/grader.h"
 #include "login/question_bank.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 #include "support/temp_drive.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "grading/score_report.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

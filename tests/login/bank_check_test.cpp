@@ -1,6 +1,7 @@
 #include "login/bank_check.h"
 
 #include "login/bank_test_records.h"
+#include "support/qstring_print.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ std::vector<BankRecord> goodSet() {
         item(101, {{QStringLiteral("图片文件"), QStringLiteral("pic.bmp/p1.bmp")}}),
         item(102, {{QStringLiteral("类型"), QStringLiteral("T")},
                    {QStringLiteral("in文件"), QStringLiteral("红绿灯")},
-                   {QStringLiteral("答文out"), QStringLiteral("out.txt")},
+                   {QStringLiteral("答文out"), QStringLiteral("out2.txt")},
                    {QStringLiteral("其它答文"), QStringLiteral("红\r\n绿\r\n   \r\n黄\r\n\r\n")}}),
         item(103, {{QStringLiteral("类型"), QStringLiteral("C")},
                    {QStringLiteral("bas文件"), QStringLiteral("Tools.bas")},
@@ -51,7 +52,7 @@ std::vector<BankRecord> goodSet() {
                    {QStringLiteral("其它答文"), QStringLiteral(" 5050#5050.0#")}}),
         item(104, {{QStringLiteral("类型"), QStringLiteral("T")},
                    {QStringLiteral("in文件"), QStringLiteral("in.txt")},
-                   {QStringLiteral("答文out"), QStringLiteral("out.txt")},
+                   {QStringLiteral("答文out"), QStringLiteral("out4.txt")},
                    {QStringLiteral("其它答文"), QStringLiteral("1\r2\r\n3")}}),
         item(105, {{QStringLiteral("vbp文件"), QStringLiteral("E")},
                    {QStringLiteral("其它文件"), QStringLiteral("SJT52.FRM\r\nVERSION 5.00")},
@@ -203,9 +204,7 @@ TEST_F(BankCheckTest, EachBrokenThingIsOneLineWithKeyAndField) {
              r.insert(r.begin(), goodSet().front());
              r.front().key = 32801;
          },
-         {"32801 题号: key above 32767 (keys are 16-bit)",
-          "32801 题号: set 328 lies above the set count 1 that the last stored record gives, so it "
-          "is never drawn"}},
+         {"32801 题号: key outside 101..32705 (sets 1 to 327, items 1 to 5)"}},
         {"item outside 1 to 5",
          [](Records& r) {
              r.insert(r.begin(), makeRecord(106, {{QStringLiteral("答文frm"), kForm}}));
@@ -233,7 +232,8 @@ TEST_F(BankCheckTest, EachBrokenThingIsOneLineWithKeyAndField) {
          {"105 vbp文件: project code E has two forms, but 其它文件 does not carry sjt52.frm"}},
         {"two forms, other name",
          [](Records& r) { set(r, 105, "其它文件", QStringLiteral("sjt51.frm\r\nVERSION 5.00")); },
-         {"105 vbp文件: project code E has two forms, but 其它文件 does not carry sjt52.frm"}},
+         {"105 vbp文件: project code E has two forms, but 其它文件 does not carry sjt52.frm",
+          "105 其它文件: file name \"sjt51.frm\" overwrites the file item 5 writes from frm文件"}},
         {"spaced code is one form",
          [](Records& r) {
              set(r, 105, "vbp文件", QStringLiteral(" E"));
@@ -247,7 +247,8 @@ TEST_F(BankCheckTest, EachBrokenThingIsOneLineWithKeyAndField) {
     for (const Case& c : cases) {
         Records records = goodSet();
         c.breakIt(records);
-        EXPECT_EQ(lines(records), c.expected) << c.what;
+        EXPECT_EQ(lines(records).join(u'\n').toStdString(), c.expected.join(u'\n').toStdString())
+            << c.what;
     }
 }
 
