@@ -90,10 +90,11 @@ void Form5::writeTime(int16_t seconds) {
         // Once the file is written again, a later failure is news and is told again.
         timeFileFailed_ = false;
     } catch (const FileError& error) {
-        // The clock goes on; the student is told once per failure, not at every second, and
-        // never twice at a time while a box is still open.
-        if (timeFileFailed_ || timeFileBoxOpen_) return;
+        // The clock goes on; the student is told once per failure, not at every second.
+        if (timeFileFailed_) return;
         timeFileFailed_ = true;
+        // A box still open about an earlier failure tells this one as well.
+        if (timeFileBoxOpen_) return;
         timeFileBoxOpen_ = true;
         MessageRequest request{QStringLiteral("无法保存剩余考试时间。") + error.message() +
                                    QStringLiteral("\r考试继续计时,请检查磁盘空间和考生文件夹。"),
@@ -114,7 +115,8 @@ void Form5::Timer1_Timer() {
     state.TimeLeft = t;
     if (t % 5 == 0) SetWindowAlpha(this, kTranslucent);
     writeTime(t);
-    Label4->setText(timeText(t));
+    // Ticks that came while a box about the time file was open have counted on meanwhile.
+    Label4->setText(timeText(state.TimeLeft));
     if (t == 300) Forms::get<Form6>().show();
     if (t == 0) timeOut();
 }

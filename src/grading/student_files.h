@@ -12,7 +12,7 @@ namespace qv {
 inline constexpr qint64 kStudentFileLimit = 16 * 1024 * 1024;
 // A form file is text the IDE writes (a few kilobytes for any exam item); the design check
 // searches it once per segment, so its bound keeps grading quick.
-inline constexpr qint64 kFormFileLimit = 256 * 1024;
+inline constexpr qint64 kFormFileLimit = 128 * 1024;
 
 enum class StudentFileStatus { Read, Missing, TooLarge, Unreadable };
 

@@ -1,7 +1,5 @@
 #include "bank_check_keys.h"
 
-#include <algorithm>
-
 namespace qv {
 namespace {
 
@@ -42,13 +40,15 @@ std::map<int, std::map<int, const BankRecord*>> checkKeys(const std::vector<Bank
         }
     }
     if (setCount < 1 || setCount > kMaxSetCount) {
+        // The login refuses the whole bank, so the sets it lacks are no news.
         findings.push_back({QString::number(records.back().key), kKeyField,
                             QStringLiteral("the last stored record gives the set count %1, "
                                            "outside 1..%2, so the login refuses the bank")
                                 .arg(setCount)
                                 .arg(kMaxSetCount)});
+        return sets;
     }
-    for (int set = 1; set <= std::min(setCount, kMaxSetCount); ++set) {
+    for (int set = 1; set <= setCount; ++set) {
         for (int item = 1; item <= 5; ++item) {
             const int key = set * 100 + item;
             if (seen.count(key) == 0) {

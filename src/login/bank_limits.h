@@ -9,8 +9,8 @@ namespace qv {
 // quick whatever a bank holds. bank check reports a record beyond them; grading refuses check
 // data beyond them rather than search without end.
 inline constexpr int kMaxStatementChars = 100'000;  // 题面, as stored (RTF source)
-inline constexpr int kMaxCheckDataChars = 10'000;   // 数据
-inline constexpr int kMaxCheckSegments = 100;       // segments of 数据: terminators + 1
+inline constexpr int kMaxCheckDataChars = 4'000;    // 数据
+inline constexpr int kMaxCheckSegments = 50;        // segments of 数据: terminators + 1
 
 // The number of segments the form-design check searches for: every "#" or "$" ends one, and
 // the text after the last is one more.

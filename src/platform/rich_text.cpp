@@ -1,6 +1,7 @@
 #include "platform/rich_text.h"
 
 #include "platform/codepage.h"
+#include "platform/rich_text_words.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +19,8 @@
 namespace qv {
 namespace {
 
+using namespace rtf_words;
+
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 3276;
@@ -25,42 +28,6 @@ constexpr int kMaxHalfPoints = 3276;
 constexpr qint64 kParamLimit = 1'000'000'000;
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kMaxIndentTwips = 31680;  // 22 inches, wider than any page
-
-// Destinations whose content is never shown.
-constexpr QStringView kSkippedDestinations[] = {
-    u"fonttbl",   u"stylesheet",        u"info",         u"pict",     u"object",
-    u"header",    u"headerl",           u"headerr",      u"headerf",  u"footer",
-    u"footerl",   u"footerr",           u"footerf",      u"footnote", u"filetbl",
-    u"listtable", u"listoverridetable", u"revtbl",       u"rsidtbl",  u"themedata",
-    u"xmlnstbl",  u"datastore",         u"latentstyles",
-};
-
-struct SpecialCharacter {
-    QStringView word;
-    char16_t character;
-};
-
-constexpr SpecialCharacter kSpecialCharacters[] = {
-    {u"tab", u'\t'},           {u"cell", u'\t'},          {u"line", u'\u2028'},
-    {u"ldblquote", u'\u201C'}, {u"rdblquote", u'\u201D'}, {u"lquote", u'\u2018'},
-    {u"rquote", u'\u2019'},    {u"emdash", u'\u2014'},    {u"endash", u'\u2013'},
-    {u"bullet", u'\u2022'},    {u"emspace", u'\u2003'},   {u"enspace", u'\u2002'},
-    {u"~", u'\u00A0'},         {u"-", u'\u00AD'},         {u"_", u'\u2011'},
-};
-
-constexpr QStringView kUnderlineOn[] = {u"ul",   u"uld", u"uldb",  u"uldash",
-                                        u"ulth", u"ulw", u"ulwave"};
-constexpr std::pair<QStringView, Qt::AlignmentFlag> kAlignments[] = {{u"ql", Qt::AlignLeft},
-                                                                     {u"qr", Qt::AlignRight},
-                                                                     {u"qc", Qt::AlignHCenter},
-                                                                     {u"qj", Qt::AlignJustify}};
-constexpr QStringView kParagraphEnds[] = {u"par", u"row", u"sect", u"page"};
-
-template <typename Range>
-bool contains(const Range& words, QStringView word) {
-    return std::any_of(std::begin(words), std::end(words),
-                       [word](QStringView w) { return w == word; });
-}
 
 struct CharState {
     bool bold = false;
@@ -87,53 +54,13 @@ struct GroupState {
     Destination destination = Destination::Text;
 };
 
-struct ControlWord {
-    QStringView name;
-    bool hasParam = false;
-    int param = 0;
-
-    bool switchedOn() const { return !hasParam || param != 0; }
-    int clamped(int low, int high) const { return std::clamp(param, low, high); }
-};
-
-bool isAsciiLetter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-int hexValue(QChar c) {
-    if (isAsciiDigit(c)) return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
-    return -1;
-}
-
-// Unpaired surrogates, control characters and the document's own frame markers would confuse
-// the text layout; they become the replacement character or vanish.
-QString cleaned(QString text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(c).append(text.at(++i));
-        } else if (c.isSurrogate() || c == u'\uFDD0' || c == u'\uFDD1' ||
-                   c == QChar::ParagraphSeparator) {
-            out.append(QChar::ReplacementCharacter);
-        } else if (c.unicode() >= 0x20 || c == u'\t') {
-            out.append(c);
-        }
-    }
-    return out;
-}
-
 class RtfReader {
   public:
-    RtfReader(QTextDocument& doc, const QString& rtf, int maxCharacters)
-        : rtf_(rtf), cursor_(&doc), room_(std::max(maxCharacters, 0)) {}
+    RtfReader(QTextDocument& doc, const QString& rtf, ShownBound bound)
+        : rtf_(rtf),
+          cursor_(&doc),
+          room_(std::max(bound.characters, 0)),
+          paragraphsLeft_(std::max(bound.paragraphs, 0)) {}
 
     void read() {
         cursor_.beginEditBlock();
@@ -393,6 +320,11 @@ class RtfReader {
         flushText();
         // Paragraph ends alone past the bound hide nothing worth a note.
         if (cut_ || room_ == 0) return;
+        if (paragraphsLeft_ == 0) {
+            cut_ = true;
+            return;
+        }
+        --paragraphsLeft_;
         --room_;
         cursor_.setBlockFormat(blockFormat());
         cursor_.insertBlock(blockFormat(), charFormat());
@@ -438,10 +370,11 @@ class RtfReader {
     std::vector<std::optional<QColor>> colours_;
     std::optional<QColor> entry_;  // the colour table entry being read
     int pendingSkip_ = 0;
-    QByteArray bytes_;  // undecoded code-page bytes of the current run
-    QString text_;      // decoded text of the current run, not yet in the document
-    qsizetype room_;    // characters the document may still take
-    bool cut_ = false;  // the text went beyond the bound; the rest is not read
+    QByteArray bytes_;    // undecoded code-page bytes of the current run
+    QString text_;        // decoded text of the current run, not yet in the document
+    qsizetype room_;      // characters the document may still take
+    int paragraphsLeft_;  // paragraph ends it may still take
+    bool cut_ = false;    // the text went beyond the bound; the rest is not read
 };
 
 }  // namespace
@@ -450,12 +383,12 @@ QString cutTextNote() {
     return QStringLiteral("(题目文字过长,后面的内容没有显示。)");
 }
 
-void loadRtf(QTextDocument& doc, const QString& rtf, int maxCharacters) {
+void loadRtf(QTextDocument& doc, const QString& rtf, ShownBound bound) {
     // The loaded text is content, not an edit the reader could undo.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    RtfReader(doc, rtf, maxCharacters).read();
+    RtfReader(doc, rtf, bound).read();
     doc.setUndoRedoEnabled(undo);
 }
 

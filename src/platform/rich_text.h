@@ -5,9 +5,16 @@ class QTextDocument;
 
 namespace qv {
 
-// A question view shows at most this many characters of a document; any text beyond is left
-// out and a note says so. Far above any real question, low enough that a view fills at once.
+// A question view shows at most this many characters and paragraphs of a document; anything
+// beyond is left out and a note says so. Far above any real question (a few thousand
+// characters in some dozens of paragraphs), low enough that a view fills at once.
 inline constexpr int kMaxShownCharacters = 100'000;
+inline constexpr int kMaxShownParagraphs = 5'000;
+
+struct ShownBound {
+    int characters = kMaxShownCharacters;
+    int paragraphs = kMaxShownParagraphs;
+};
 
 // The note that ends a document that was cut.
 QString cutTextNote();
@@ -17,8 +24,8 @@ QString cutTextNote();
 // italic, underline, font size, colours from the colour table and paragraph alignment and
 // indents. Font tables, stylesheets, pictures and \* destinations are skipped. Broken input is
 // read as far as it makes sense; it never fails. The document is built in one edit, so it is
-// laid out once, not after every piece of text; past maxCharacters the text is cut and the note
+// laid out once, not after every piece of text; past the bound the text is cut and the note
 // appended.
-void loadRtf(QTextDocument& doc, const QString& rtf, int maxCharacters = kMaxShownCharacters);
+void loadRtf(QTextDocument& doc, const QString& rtf, ShownBound bound = {});
 
 }  // namespace qv

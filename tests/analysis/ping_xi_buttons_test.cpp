@@ -4,6 +4,7 @@
 #include "examination/form5.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace qv::test {
 namespace {
@@ -64,6 +65,33 @@ TEST_F(AnswersButtonsTest, AFailedItemIsNamedAndNoSuccessIsReported) {
                          readHost(studentHost() + QStringLiteral("/WARN/sjt5.frm")))
             << c.name;
     }
+}
+
+// A student who put links in place of the answer files: nothing is written through them, and
+// the box says why in Chinese with the Windows path.
+TEST_F(AnswersButtonsTest, ALinkInPlaceOfAnAnswerFileIsRefusedInChinese) {
+    writePaper();
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("precious.txt"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    QFile::remove(studentHost() + QStringLiteral("/sjt1.frm"));
+    ASSERT_TRUE(QFile::link(target, studentHost() + QStringLiteral("/sjt1.frm")));
+    dialogs_.dialogs.messages.clear();
+    Forms::get<FrmPingXi>().Command1->click();
+    ASSERT_EQ(dialogs_.dialogs.messages.size(), 1u);
+    const QString text = dialogs_.dialogs.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("第1小题的答案没有生成："))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("C:\\WEXAM\\26010001\\sjt1.frm")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("链接"))) << text.toStdString();
+    for (const QString& foreign : {studentHost(), QStringLiteral("set 1"), QStringLiteral("link"),
+                                   QStringLiteral("cannot")}) {
+        EXPECT_FALSE(text.contains(foreign)) << text.toStdString();
+    }
+    EXPECT_EQ(readHost(target), QByteArray("keep"));
 }
 
 TEST_F(AnswersButtonsTest, LoggingInAgainClosesTheBankRestartsAndEnds) {

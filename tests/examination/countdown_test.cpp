@@ -140,5 +140,46 @@ TEST_F(Countdown, TimeFileFailureIsToldOnceAndTheClockGoesOn) {
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("tovo.tim")));
 }
 
+// The student reads the box: Chinese, the Windows path and never the host's; the bar's clock
+// stays in view; a failure after the disk recovered is news and is told again, but a box is
+// never stacked on one still open.
+TEST_F(Countdown, TimeFileFailureIsToldInChineseAgainAfterRecoveryAndClearOfTheClock) {
+    Form5& bar = runningBar(5400);
+    const QString folder = drive.host(ExamState::get().StudentDir);
+    QDir(folder).removeRecursively();
+    bool opened = false;
+    dialogs.whileOpen = [&] {
+        if (opened) return;  // a box stacked on the first would be counted, not run again
+        opened = true;
+        bar.Timer1->fire();  // still failing: nothing new
+        QDir().mkpath(folder);
+        bar.Timer1->fire();  // written again
+        QDir(folder).removeRecursively();
+        bar.Timer1->fire();  // failing again, but the first box is still open
+    };
+    bar.Timer1->fire();
+    dialogs.whileOpen = nullptr;
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const MessageRequest& box = dialogs.messages[0];
+    EXPECT_TRUE(box.text.contains(QStringLiteral("无法保存剩余考试时间")))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("C:\\WEXAM\\27010001\\tovo.tim")));
+    EXPECT_FALSE(box.text.contains(drive.root())) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains(QStringLiteral("cannot"))) << box.text.toStdString();
+    EXPECT_EQ(box.title, QStringLiteral("Quorvane_信息提示"));
+    EXPECT_EQ(box.keepClear, bar.frameGeometry());
+    EXPECT_EQ(bar.Label4->text(), QStringLiteral("89:56"));
+
+    bar.Timer1->fire();  // the same failure goes on: told once
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    QDir().mkpath(folder);
+    bar.Timer1->fire();
+    EXPECT_EQ(timeFileBytes(), QByteArray(" 5394 \r\n"));
+    QDir(folder).removeRecursively();
+    bar.Timer1->fire();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(bar.Label4->text(), QStringLiteral("89:53"));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -2,6 +2,7 @@
 
 #include "grading/design_search.h"
 #include "grading/student_files.h"
+#include "login/bank_limits.h"
 #include "platform/codepage.h"
 
 namespace qv::test {
@@ -44,6 +45,10 @@ const SearchCase kSearchCases[] = {
     {"EmptySegmentInsideText", "abc$$", "abc", 3, 3, {}},
     {"EmptySegmentPastTheEnd", "c$$", "abc", 2, 3, {""}},
     {"SegmentsTrimmedOfSpacesOnly", "  a b  #", "a b", 2, 1, {}},
+    // One character after a match of several bytes is the next character, not the next byte.
+    {"OverlapOfChineseText", "考考$考考$", "考考考", 3, 3, {}},
+    {"ChineseOrderBroken", "确定$取消$", "取消确定", 2, 3, {"取消"}},
+    {"EmptySegmentAfterTheLastChineseCharacter", "定$$", "确定", 2, 3, {""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignSearchTest, ::testing::ValuesIn(kSearchCases),
@@ -148,7 +153,7 @@ TEST_F(DesignFileTest, OversizedFormEarnsNoDesignShareButKeepsTheOutputShare) {
     Grader g = grader();
     g.PingF(3);
     EXPECT_EQ(g.ItemScore[3], 12);
-    EXPECT_EQ(notes(3), note(QStringLiteral("文件sjt3.frm超过256KB,不予评分!")));
+    EXPECT_EQ(notes(3), note(QStringLiteral("文件sjt3.frm超过128KB,不予评分!")));
 }
 
 TEST_F(DesignFileTest, FormOfExactlyTheLimitIsRead) {
@@ -159,6 +164,30 @@ TEST_F(DesignFileTest, FormOfExactlyTheLimitIsRead) {
     Grader g = grader();
     g.PingF(1);
     EXPECT_EQ(g.ItemScore[1], 15);
+}
+
+// Every segment is one search of the whole form: check data beyond what bank check accepts is
+// not searched at all, so a hostile bank cannot make grading take without bound.
+TEST_F(DesignFileTest, CheckDataBeyondTheLimitsIsNotSearched) {
+    const QString segment = QStringLiteral("caption#");
+    const struct {
+        const char* what;
+        QString data;
+        int score;  // the output share 12, and the design share when searched
+    } cases[] = {
+        {"most segments accepted", segment.repeated(kMaxCheckSegments - 1), 20},
+        {"one segment too many", segment.repeated(kMaxCheckSegments), 12},
+        {"one character too many", QString(kMaxCheckDataChars + 1, u'c'), 12},
+    };
+    writeStudentFile(QStringLiteral("out.txt"), "42\r\n");
+    writeStudentFile(QStringLiteral("sjt3.frm"), "Caption = 1\r\n");
+    for (const auto& c : cases) {
+        useBank({{.item = 3, .type = "C", .checkData = c.data, .expected = "42#"}});
+        Grader g = grader();
+        g.PingF(3);
+        EXPECT_EQ(g.ItemScore[3], c.score) << c.what;
+        EXPECT_EQ(notes(3).contains(QStringLiteral("评分数据超出限制")), c.score == 12) << c.what;
+    }
 }
 
 TEST_F(DesignFileTest, FolderNamedAsTheFormCountsAsMissing) {

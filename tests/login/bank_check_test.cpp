@@ -243,6 +243,68 @@ TEST_F(BankCheckTest, EachBrokenThingIsOneLineWithKeyAndField) {
         {"empty answer form",
          [](Records& r) { set(r, 102, "答文frm", std::nullopt); },
          {"102 答文frm: is empty (the reference answer writes it as the form)"}},
+        // Names of the program's own files, and files that overwrite one another.
+        {"module named as the item's form",
+         [](Records& r) { set(r, 101, "bas文件", QStringLiteral("sjt1.frm")); },
+         {"101 bas文件: file name \"sjt1.frm\" overwrites the file item 1 writes from frm文件"}},
+        {"output into the time file",
+         [](Records& r) { set(r, 103, "答文out", QStringLiteral("tovo.tim")); },
+         {"103 答文out: file name \"tovo.tim\" is the program's time file, which it would "
+          "overwrite"}},
+        {"picture named as the backup folder",
+         [](Records& r) { set(r, 101, "图片文件", QStringLiteral("pic.bmp/warn")); },
+         {"101 图片文件: file name \"warn\" has no \".\"",
+          "101 图片文件: file name \"warn\" is the name of the program's backup folder"}},
+        {"two items write one output file",
+         [](Records& r) { set(r, 104, "答文out", QStringLiteral("OUT.TXT")); },
+         {"104 答文out: file name \"OUT.TXT\" overwrites the file item 3 writes from 答文out in "
+          "its reference answer"}},
+        {"output over another item's data file",
+         [](Records& r) { set(r, 103, "答文out", QStringLiteral("in.txt")); },
+         {"103 答文out: file name \"in.txt\" overwrites the exam file item 4 writes from in文件"}},
+        {"further file over another item's form",
+         [](Records& r) { set(r, 102, "其它文件", QStringLiteral("SJT1.FRM\r\nVERSION 5.00")); },
+         {"102 其它文件: file name \"SJT1.FRM\" overwrites the file item 1 writes from frm文件"}},
+        {"answer picture of other content under an exam picture's name",
+         [](Records& r) { set(r, 105, "其它答文", QStringLiteral("pic 红灯.ico/p1.bmp")); },
+         {"105 其它答文: file name \"p1.bmp\" overwrites the exam file item 1 writes from "
+          "图片文件"}},
+        {"one data file, module and picture for several items",
+         [](Records& r) {
+             set(r, 103, "in文件", QStringLiteral("in.txt"));
+             set(r, 101, "bas文件", QStringLiteral("TOOLS.BAS"));
+             set(r, 101, "其它答文", QStringLiteral("pic pic.bmp/p1.bmp"));
+         },
+         {}},
+        // What grading and the question views bound.
+        {"check data with too many segments",
+         [](Records& r) { set(r, 101, "数据", QStringLiteral("a#").repeated(50)); },
+         {"101 数据: has 51 segments, more than 50 (grading does not search it)"}},
+        {"check data too long",
+         [](Records& r) { set(r, 101, "数据", QString(4001, u'a')); },
+         {"101 数据: is 4001 characters long, more than 4000 (grading does not search it)"}},
+        {"statement too long",
+         [](Records& r) {
+             set(r, 102, "题面", QString(kRtf).insert(kRtf.indexOf(u'x'), QString(100'000, u'x')));
+         },
+         {"102 题面: is 100039 characters long, more than 100000"}},
+        {"last key beyond any set",
+         [](Records& r) {
+             r.push_back(goodSet().front());
+             r.back().key = 2147483647;
+         },
+         {"2147483647 题号: key outside 101..32705 (sets 1 to 327, items 1 to 5)",
+          "2147483647 题号: the last stored record gives the set count 21474836, outside 1..327, "
+          "so the login refuses the bank"}},
+        {"last key of set 328",
+         [](Records& r) {
+             r.push_back(goodSet().front());
+             r.back().key = 32805;
+         },
+         {"32805 题号: key outside 101..32705 (sets 1 to 327, items 1 to 5)",
+          "32805 题号: the last stored record gives the set count 328, outside 1..327, so the "
+          "login "
+          "refuses the bank"}},
     };
     for (const Case& c : cases) {
         Records records = goodSet();

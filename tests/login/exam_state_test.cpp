@@ -1,9 +1,16 @@
 #include "login/exam_state.h"
 #include "login/time_file.h"
 
+#include "platform/file_error.h"
+#include "support/hostile_files.h"
 #include "support/temp_drive.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -48,6 +55,65 @@ TEST(TimeFile, ReadingSkipsLeadingBlanksAndRefusesWhatIsNoNumber) {
         EXPECT_EQ(readTimeFile(dir), c.value) << c.bytes.constData();
     }
     EXPECT_FALSE(readTimeFile(QStringLiteral("C:\\WEXAM\\missing")).has_value());
+}
+
+// The time file is one short line. Anything else where it stands is no time to resume with:
+// read at most a few hundred bytes, never through a link, never waiting on a pipe.
+TEST(TimeFile, AnythingButAShortRegularFileIsUnreadableAtOnce) {
+    test::TempDrive drive;
+    const QString dir = QStringLiteral("C:\\WEXAM\\27010001");
+    const QString file = drive.host(dir) + QStringLiteral("/tovo.tim");
+    drive.writeFile(QStringLiteral("C:\\elsewhere\\tovo.tim"), " 3125 \r\n");
+    const QString outside = drive.host(QStringLiteral("C:\\elsewhere\\tovo.tim"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"sparse 2 GiB", [&] { test::makeSparseFile(file, 2LL << 30); }},
+        {"a number, then too long",
+         [&] {
+             drive.writeFile(dir + QStringLiteral("\\tovo.tim"),
+                             " 3125 \r\n" + QByteArray(300, ' '));
+         }},
+        {"link to a time file elsewhere", [&] { QFile::link(outside, file); }},
+        {"link to an endless kernel file",
+         [&] { QFile::link(QStringLiteral("/proc/self/pagemap"), file); }},
+        {"link to a device", [&] { QFile::link(QStringLiteral("/dev/zero"), file); }},
+        {"folder", [&] { QDir().mkpath(file); }},
+        {"pipe", [&] { test::makeFifo(file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(drive.host(dir)).removeRecursively();
+        QDir().mkpath(drive.host(dir));
+        c.make();
+        std::optional<int16_t> read = 1;
+        EXPECT_TRUE(test::finishesWithoutWaitingOn(file, [&] { read = readTimeFile(dir); }));
+        EXPECT_FALSE(read.has_value());
+    }
+    QFile::remove(file);  // the pipe of the last case
+    drive.writeFile(dir + QStringLiteral("\\tovo.tim"),
+                    QByteArray(" 3125 \r\n").leftJustified(kTimeFileLimit, ' '));
+    EXPECT_EQ(readTimeFile(dir), 3125);  // the bound itself still reads
+}
+
+TEST(TimeFile, WritingNeverGoesThroughALink) {
+    test::TempDrive drive;
+    const QString dir = QStringLiteral("C:\\WEXAM\\27010001");
+    drive.writeFile(QStringLiteral("C:\\elsewhere\\target.txt"), "keep");
+    QDir().mkpath(drive.host(dir));
+    ASSERT_TRUE(QFile::link(drive.host(QStringLiteral("C:\\elsewhere\\target.txt")),
+                            drive.host(dir) + QStringLiteral("/tovo.tim")));
+    try {
+        writeTimeFile(dir, 5399);
+        FAIL() << "written through a link";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.problem(), FileProblem::Link);
+        EXPECT_EQ(error.path(), dir + QStringLiteral("\\tovo.tim"));
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("时间文件"))) << error.what();
+    }
+    EXPECT_EQ(drive.readFile(QStringLiteral("C:\\elsewhere\\target.txt")), "keep");
 }
 
 TEST(TimeFile, LeftoversOfAnInterruptedRewriteAreRemovedButNothingElse) {

@@ -1,11 +1,14 @@
 #include "login/student_folder.h"
 #include "platform/file_error.h"
+#include "support/hostile_files.h"
 #include "support/temp_drive.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -44,6 +47,35 @@ TEST(StudentFolder, LinkInPlaceOfTheFolderGoesButNotWhatItPointsTo) {
     EXPECT_EQ(drive.readFile(QStringLiteral("C:\\elsewhere\\precious.txt")), "keep");
     EXPECT_FALSE(QFileInfo(drive.root() + QStringLiteral("/WEXAM/26010005")).isSymLink());
     EXPECT_TRUE(studentFolderExists(QStringLiteral("C:\\WEXAM\\26010005\\WARN")));
+}
+
+// Everything a student can leave in the folder: deleting it for a fresh draw changes nothing
+// outside (no mode of a hard-linked file, nothing behind a link), and never waits on a pipe.
+TEST(StudentFolder, DrawingAfreshChangesNothingOutsideTheFolder) {
+    test::TempDrive drive;
+    const QString dir = QStringLiteral("C:\\WEXAM\\26010005");
+    drive.writeFile(QStringLiteral("C:\\elsewhere\\shared.txt"), "shared");
+    drive.writeFile(QStringLiteral("C:\\elsewhere\\folder\\kept.txt"), "kept");
+    drive.writeFile(dir + QStringLiteral("\\WARN\\sjt1.frm"), "backup");
+    const QString shared = drive.host(QStringLiteral("C:\\elsewhere\\shared.txt"));
+    QFile::setPermissions(shared, QFileDevice::ReadOwner);
+    const QString host = drive.host(dir);
+    ASSERT_EQ(::link(QFile::encodeName(shared).constData(),
+                     QFile::encodeName(host + QStringLiteral("/sjt1.frm")).constData()),
+              0);
+    ASSERT_TRUE(QFile::link(drive.host(QStringLiteral("C:\\elsewhere\\folder")),
+                            host + QStringLiteral("/WARN/folder")));
+    ASSERT_TRUE(QFile::link(shared, host + QStringLiteral("/out.txt")));
+    ASSERT_TRUE(test::makeFifo(host + QStringLiteral("/in.txt")));
+    QFile::setPermissions(host + QStringLiteral("/WARN"),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto before = test::treeState(drive.host(QStringLiteral("C:\\elsewhere")));
+    EXPECT_TRUE(test::finishesWithoutWaitingOn(host + QStringLiteral("/in.txt"),
+                                               [&] { recreateStudentFolder(dir); }));
+    EXPECT_EQ(test::treeState(drive.host(QStringLiteral("C:\\elsewhere"))), before);
+    EXPECT_EQ(QDir(host).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("WARN")});
+    EXPECT_TRUE(QDir(host + QStringLiteral("/WARN")).isEmpty());
 }
 
 TEST(StudentFolder, RefusesAnyFolderButAPlainNameInsideTheExamRoot) {

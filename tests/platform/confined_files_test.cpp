@@ -176,10 +176,7 @@ TEST_F(ConfinedFiles, ReadingIsBoundedWhateverTheFileClaims) {
     EXPECT_EQ(problemOf([&] { readConfinedFile(inStudent(u"long"_s), 256); }),
               FileProblem::TooLarge);
     // A sparse file of 2 GiB costs no disk space; its size alone refuses it, nothing is read.
-    QFile sparse(student(u"sparse"_s));
-    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(sparse.resize(2LL * 1024 * 1024 * 1024));
-    sparse.close();
+    ASSERT_TRUE(makeSparseFile(student(u"sparse"_s), 2LL << 30));
     EXPECT_EQ(problemOf([&] { readConfinedFile(inStudent(u"sparse"_s), 256); }),
               FileProblem::TooLarge);
     EXPECT_EQ(readRegularFile(student(u"sparse"_s), 1024).status, ReadStatus::TooLarge);

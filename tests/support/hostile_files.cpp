@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
-#include <future>
+#include <mutex>
+#include <thread>
 
 namespace qv::test {
 
@@ -30,18 +32,45 @@ bool makeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
+bool makeSparseFile(const QString& path, qint64 size) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
+}
+
 bool finishesWithoutWaitingOn(const QString& fifoPath, const std::function<void()>& step,
                               std::chrono::seconds bound) {
-    std::future<void> done = std::async(std::launch::async, step);
-    if (done.wait_for(bound) == std::future_status::ready) {
-        done.get();
-        return true;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool released = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (finished.wait_for(lock, bound, [&] { return done; })) return;
+        released = true;
+        lock.unlock();
+        // Opening both ends never waits and lets a stuck open go on; a byte and the close let a
+        // stuck read end.
+        const int fd = ::open(QFile::encodeName(fifoPath).constData(), O_RDWR | O_NONBLOCK);
+        if (fd < 0) return;
+        [[maybe_unused]] const ssize_t n = ::write(fd, "x", 1);
+        ::close(fd);
+    });
+    const auto stop = [&] {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        finished.notify_all();
+        watchdog.join();
+    };
+    try {
+        step();
+    } catch (...) {
+        stop();
+        throw;
     }
-    // Opening both ends never waits and lets the stuck open go on.
-    const int release = ::open(QFile::encodeName(fifoPath).constData(), O_RDWR | O_NONBLOCK);
-    done.wait();
-    if (release >= 0) ::close(release);
-    return false;
+    stop();
+    return !released;
 }
 
 QMap<QString, QString> treeState(const QString& hostRoot) {
@@ -59,10 +88,14 @@ QMap<QString, QString> treeState(const QString& hostRoot) {
         } else if (S_ISDIR(info.st_mode)) {
             state.insert(relative, QStringLiteral("folder ") + mode);
         } else if (S_ISREG(info.st_mode)) {
+            // Huge (sparse) files are told by their size; reading them whole would cost gigabytes.
             QFile file(path);
-            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+            QByteArray bytes = "size " + QByteArray::number(static_cast<qint64>(info.st_size));
+            if (info.st_size <= 1024 * 1024 && file.open(QIODevice::ReadOnly)) {
+                bytes = file.readAll().toHex();
+            }
             state.insert(relative, QStringLiteral("file ") + mode + QStringLiteral(": ") +
-                                       QString::fromLatin1(bytes.toHex()));
+                                       QString::fromLatin1(bytes));
         } else {
             state.insert(relative, QStringLiteral("other ") + mode);
         }

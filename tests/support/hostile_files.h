@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QtGlobal>
 
 #include <sys/resource.h>
 
@@ -26,9 +27,12 @@ class FileSizeLimit {
 // Creates a named pipe; false when the system refuses.
 bool makeFifo(const QString& path);
 
-// Runs step on another thread and waits for it at most `bound`. A step that waits on the pipe
-// at fifoPath (opened without O_NONBLOCK) is released by opening the other end, and the result
-// is false. Exceptions of the step are rethrown.
+// Creates a file of the given size that holds no data (a sparse file costs no disk space).
+bool makeSparseFile(const QString& path, qint64 size);
+
+// Runs step (on the calling thread, so it may drive windows) while a watchdog waits at most
+// `bound`: a step still stuck on the pipe at fifoPath then is released by opening the pipe's
+// other end and writing a byte, and the result is false. Exceptions of the step pass through.
 bool finishesWithoutWaitingOn(const QString& fifoPath, const std::function<void()>& step,
                               std::chrono::seconds bound = std::chrono::seconds(20));
 

@@ -1,0 +1,129 @@
+// How long the window thread is held by a question text: the start of the examination (notice
+// window's start button: main window, exam bar and question 1) and the three question buttons,
+// for a sample-sized statement and for the pathological ones of a hostile bank. For each step
+// it prints the time the click held the thread, then the longest gap between the beats of a
+// 10 ms timer in the following second (the layout that runs on in the background), and at the
+// end how many seconds the exam bar's clock took off against the seconds that passed.
+//   question_view_bench [CASE...]   cases: sample, paragraph, huge, paragraphs (default: all)
+#include "examination/form3.h"
+#include "examination/form4.h"
+#include "examination/form5.h"
+#include "login/bank_source.h"
+#include "login/exam_state.h"
+#include "login/question_texts.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace qv;
+
+// One statement as the bank source writes it (one line a paragraph).
+struct Case {
+    const char* name;
+    QString markup;
+};
+
+QString sampleMarkup() {
+    return QStringLiteral("在名称为Form1的窗体上画一个命令按钮，名称为Command1，标题为“确定”。\n")
+        .repeated(12);
+}
+
+Case makeCase(const QString& name) {
+    if (name == u"paragraph") {
+        // 200,000 characters in one paragraph, in runs of one character, bold and plain.
+        return {"paragraph", QStringLiteral("**考**试").repeated(100'000)};
+    }
+    if (name == u"huge") {
+        // About 10 MB of RTF: a line of 40 characters, each a \'hh pair, per paragraph.
+        return {"huge", (QStringLiteral("考").repeated(40) + u'\n').repeated(30'000)};
+    }
+    if (name == u"paragraphs") return {"paragraphs", QStringLiteral("x\n").repeated(50'000)};
+    return {"sample", sampleMarkup()};
+}
+
+// The longest gap between beats of a 10 ms timer while `ms` milliseconds of events run.
+qint64 longestGapWhileRunning(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    beat.start(10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return std::max(longest, clock.elapsed() - last);
+}
+
+void measure(const char* step, const std::function<void()>& click) {
+    QElapsedTimer held;
+    held.start();
+    click();
+    const qint64 clickMs = held.elapsed();
+    const qint64 gapMs = longestGapWhileRunning(1000);
+    std::printf("  %-12s held %5lld ms, then longest gap %4lld ms\n", step,
+                static_cast<long long>(clickMs), static_cast<long long>(gapMs));
+    std::fflush(stdout);
+}
+
+void run(const Case& c) {
+    ExamState::reset();
+    ExamState& s = ExamState::get();
+    s.FormBackColor = kFormBackColor;
+    s.TicketNo = QStringLiteral("2701999988880001");
+    s.StudentName = QStringLiteral("模拟1");
+    s.StudentDir = QStringLiteral("C:\\WEXAM\\27010001");
+    s.TimeLeft = 5400;
+    const QString hostile = statementToRtf(c.markup);
+    const QString sample = statementToRtf(sampleMarkup());
+    // The hostile statement is item 1 (question 1, shown at the start) and item 5 (question 3).
+    const QuestionTexts texts =
+        assembleQuestionTexts(s.StudentDir, {hostile, sample, sample, sample, hostile}, 1);
+    s.QuestionRtf1 = texts.rtf1;
+    s.QuestionRtf2 = texts.rtf2;
+    s.QuestionRtf3 = texts.rtf3;
+    std::printf("%s: statement of %lld characters of RTF\n", c.name,
+                static_cast<long long>(hostile.size()));
+    Forms::get<Form3>().show();
+    longestGapWhileRunning(200);
+    QElapsedTimer wall;
+    wall.start();
+    measure("start", [] { Forms::get<Form3>().Command1_Click(); });
+    Form4& main = Forms::get<Form4>();
+    measure("question 3", [&] { main.Command3_Click(); });
+    measure("question 2", [&] { main.Command2_Click(); });
+    measure("question 1", [&] { main.Command1_Click(); });
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    std::printf("  clock: %d seconds taken off in %.1f seconds\n", 5400 - s.TimeLeft, seconds);
+    Forms::destroyAll();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir drive;
+    QDir(drive.path()).mkpath(QStringLiteral("drive_c/WEXAM/27010001/WARN"));
+    qputenv("WINEPREFIX", drive.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QStringList names = QApplication::arguments().mid(1);
+    if (names.isEmpty()) names = {"sample", "paragraph", "huge", "paragraphs"};
+    for (const QString& name : names) run(makeCase(name));
+    return 0;
+}
