@@ -60,7 +60,8 @@ class RtfReader {
         : rtf_(rtf),
           cursor_(&doc),
           room_(std::max(bound.characters, 0)),
-          paragraphsLeft_(std::max(bound.paragraphs, 0)) {}
+          paragraphsLeft_(std::max(bound.paragraphs, 0)),
+          runsLeft_(std::max(bound.runs, 0)) {}
 
     void read() {
         cursor_.beginEditBlock();
@@ -307,6 +308,11 @@ class RtfReader {
         if (text_.isEmpty() || cut_) return;
         QString text = cleaned(text_);
         text_.clear();
+        if (runsLeft_ == 0) {
+            cut_ = true;
+            return;
+        }
+        --runsLeft_;
         if (text.size() > room_) {
             text.truncate(room_);
             cut_ = true;
@@ -374,6 +380,7 @@ class RtfReader {
     QString text_;        // decoded text of the current run, not yet in the document
     qsizetype room_;      // characters the document may still take
     int paragraphsLeft_;  // paragraph ends it may still take
+    int runsLeft_;        // pieces of text of one format it may still take
     bool cut_ = false;    // the text went beyond the bound; the rest is not read
 };
 

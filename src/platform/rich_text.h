@@ -5,15 +5,18 @@ class QTextDocument;
 
 namespace qv {
 
-// A question view shows at most this many characters and paragraphs of a document; anything
-// beyond is left out and a note says so. Far above any real question (a few thousand
-// characters in some dozens of paragraphs), low enough that a view fills at once.
+// A question view shows at most this many characters, paragraphs and runs of one format of a
+// document; anything beyond is left out and a note says so. Far above any real question (a few
+// thousand characters in some dozens of paragraphs and runs), low enough that a view fills at
+// once.
 inline constexpr int kMaxShownCharacters = 100'000;
 inline constexpr int kMaxShownParagraphs = 5'000;
+inline constexpr int kMaxShownRuns = 10'000;
 
 struct ShownBound {
     int characters = kMaxShownCharacters;
     int paragraphs = kMaxShownParagraphs;
+    int runs = kMaxShownRuns;
 };
 
 // The note that ends a document that was cut.
