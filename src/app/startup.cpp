@@ -3,6 +3,7 @@
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -27,6 +28,10 @@ void provisionSampleData() {
 void startExamination() {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    if (!installQtChineseTranslations())
+        qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");
+    // Hidden windows alone would leave the process running with nothing on screen.
+    Forms::setEndWhenNoWindowShown(true);
     provisionSampleData();
     installScoreWindow();
     FrmStart& start = Forms::get<FrmStart>();
