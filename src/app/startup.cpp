@@ -1,11 +1,17 @@
 #include "startup.h"
 
+#include "front_window.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
+#include "platform/dialogs.h"
+#include "platform/program_end.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QtGlobal>
+
+#include <chrono>
 
 namespace qv {
 namespace {
@@ -24,9 +30,20 @@ void provisionSampleData() {
 
 }  // namespace
 
-void startExamination() {
+int handOverToRunningProgram(SingleInstance& instance) {
+    using namespace std::chrono_literals;
+    if (instance.askRunningProgramToFront(5s)) return 0;
+    dialogs().messageBox({QStringLiteral("考试系统已经在运行,但没有响应。请稍后再试。"),
+                          applicationTitle(), MsgButtons::Ok, MsgIcon::Information, 1});
+    return 1;
+}
+
+void startExamination(SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    endOnTerminationSignals();
+    atProgramEnd([&instance] { instance.release(); });
+    QObject::connect(&instance, &SingleInstance::frontRequested, &bringProgramToFront);
     provisionSampleData();
     installScoreWindow();
     FrmStart& start = Forms::get<FrmStart>();
