@@ -3,10 +3,16 @@
 
 #include "support/holder_process.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +255,55 @@ TEST_F(FolderClaimTest, AFolderWithoutParentCannotBeClaimed) {
     const QString orphan = dir.path() + QStringLiteral("/missing/26010001");
     EXPECT_THROW(FolderClaim::take(orphan, QStringLiteral("quorvane")), FileError);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/missing")));
+}
+
+// Whether the process has the file open.
+bool holdsOpen(qint64 pid, const QString& canonicalPath) {
+    const QFileInfoList fds =
+        QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::System | QDir::Files);
+    for (const QFileInfo& fd : fds) {
+        if (fd.symLinkTarget() == canonicalPath) return true;
+    }
+    return false;
+}
+
+bool waitFor(const std::function<bool()>& condition) {
+    QDeadlineTimer bound(10s);
+    while (!condition()) {
+        if (bound.hasExpired()) return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Two takers of one left-behind claim: the second waits for the first and then judges the claim
+// that is there by then, never the one it first opened.
+TEST_F(FolderClaimTest, ATakerJudgesTheClaimThatIsThereOnceTheOneBeforeItIsDone) {
+    ProcessIdentity ended;
+    {
+        HolderProcess gone({QStringLiteral("claim"), QStringLiteral("/nonexistent/x")});
+        ended = gone.identity();
+        gone.kill();
+    }
+    writeFile(claimFile(), claimText(ended));
+    const QString canonical = QFileInfo(claimFile()).canonicalFilePath();
+    // This test is the first taker: it holds the claim file's lock, as a taker does.
+    const int first = ::open(QFile::encodeName(claimFile()).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX), 0);
+    HolderProcess second({QStringLiteral("claim"), folder()});
+    second.send("take");
+    ASSERT_TRUE(waitFor([&] { return holdsOpen(second.pid(), canonical); }));
+    // Meanwhile the first finds the claim gone and another machine claims the folder.
+    const ProcessIdentity elsewhere{QStringLiteral("lab-pc-17"), QStringLiteral("m17"),
+                                    QStringLiteral("b17"), 4242, 77};
+    writeFile(claimFile() + QStringLiteral(".new"), claimText(elsewhere));
+    ASSERT_EQ(::rename(QFile::encodeName(claimFile() + QStringLiteral(".new")).constData(),
+                       QFile::encodeName(claimFile()).constData()),
+              0);
+    ::close(first);
+    EXPECT_EQ(second.nextLine(), QByteArray("in use lab-pc-17"));
+    EXPECT_EQ(readFile(claimFile()), claimText(elsewhere));
 }
 
 // Many programs at once, on a free folder and on a claim left by a crash: exactly one wins.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qv {
 namespace {
 
@@ -46,6 +48,16 @@ TEST_F(SingleInstanceTest, OneRunsPerDriveAndTheNextRunsOnceItIsGivenBack) {
     EXPECT_EQ(third.role(), Role::Running);
     EXPECT_NE(SingleInstance::socketFor(lockFile()),
               SingleInstance::socketFor(otherDrive.path() + QStringLiteral("/.quorvane.lock")));
+}
+
+// The IDE started from the program lives on after it: it must not keep the drive locked.
+TEST_F(SingleInstanceTest, AProgramStartedMeanwhileDoesNotKeepTheLock) {
+    auto running = std::make_unique<SingleInstance>(lockFile());
+    ASSERT_EQ(running->role(), Role::Running);
+    HolderProcess started({QStringLiteral("claim"), QStringLiteral("/nonexistent/x")});
+    running.reset();
+    SingleInstance next(lockFile());
+    EXPECT_EQ(next.role(), Role::Running);
 }
 
 TEST_F(SingleInstanceTest, ALaterStartAsksTheRunningOneToTheFrontOnce) {
