@@ -135,7 +135,8 @@ bool createClaim(const QString& file, const QByteArray& content) {
         ok = n > 0;
         if (ok) written += n;
     }
-    ok = ok && ::fsync(fd) == 0;
+    // No fsync: a claim cut short by a power cut belongs to a process that is gone, and is
+    // taken over as such.
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(name.constData());
