@@ -28,7 +28,7 @@ const QByteArray kFrontAnswer = QByteArrayLiteral("ok\n");
 // Waits in a local event loop until done() holds or the deadline passes, so that the answer
 // can come from this very thread as well as from another process.
 template <class Done>
-bool waitUntil(const QDeadlineTimer& deadline, QObject* source, Done done) {
+bool waitUntil(const QDeadlineTimer& deadline, Done done) {
     if (done()) return true;
     QEventLoop loop;
     QTimer tick;
@@ -36,7 +36,6 @@ bool waitUntil(const QDeadlineTimer& deadline, QObject* source, Done done) {
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (done() || deadline.hasExpired()) loop.quit();
     });
-    QObject::connect(source, &QObject::destroyed, &loop, &QEventLoop::quit);
     tick.start();
     loop.exec();
     return done();
@@ -130,19 +129,19 @@ bool SingleInstance::askRunningProgramToFront(std::chrono::milliseconds limit) {
     while (!deadline.hasExpired()) {
         QLocalSocket client;
         client.connectToServer(socket);
-        const bool connected = waitUntil(deadline, &client, [&client] {
+        const bool connected = waitUntil(deadline, [&client] {
             return client.state() == QLocalSocket::ConnectedState ||
                    client.state() == QLocalSocket::UnconnectedState;
         });
         if (!connected || client.state() != QLocalSocket::ConnectedState) {
-            waitUntil(QDeadlineTimer(std::min<qint64>(50, deadline.remainingTime())), &client,
+            waitUntil(QDeadlineTimer(std::min<qint64>(50, deadline.remainingTime())),
                       [] { return false; });
             continue;
         }
         client.write(kFrontRequest);
         client.flush();
         QByteArray reply;
-        waitUntil(deadline, &client, [&client, &reply] {
+        waitUntil(deadline, [&client, &reply] {
             reply += client.readAll();
             return reply.endsWith('\n') || client.state() == QLocalSocket::UnconnectedState;
         });

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A second start of the program while an examination runs, with real processes under a real X
 # server. The student of program A has changed sjt1.frm and saved a file of their own; then:
-#   - a second start on the same drive C (twice: with the main window behind another window, and
-#     with only the exam bar shown) hands over to A, brings A's window to the front and ends at
-#     once, writing nothing; A's files, clock and bar go on;
+#   - a second start on the same drive C (with the main window behind another window, with only
+#     the exam bar shown, with a message box open) hands over to A, brings A's window to the
+#     front and ends at once, writing nothing; A's files, clock and bar go on;
 #   - quorvane-admin paper write/answers refuse the folder;
 #   - a program on "another machine" (its own host name, its own drive C whose WEXAM is A's,
 #     as a lab's shared folder) is refused at the login with A's host name; A's claim stays;
@@ -76,6 +76,8 @@ wait_screen() {
     wait_for "screen_window ${1:-}" 15 || return 1
     screen_window "${1:-}"
 }
+# Every entry of the prefix but the time file's half-written copies.
+drive_entries() { find "$WINEPREFIX" ! -name '.tovo.tim.*' | sort; }
 # The pid a claim file names.
 claim_pid() { sed -n 's/^pid=//p' "$claim" 2>/dev/null; }
 
@@ -137,6 +139,7 @@ second_start() {
     xdotool windowactivate --sync "$ide" >/dev/null 2>&1 || true
     wait_for "[ \"\$(xdotool getactivewindow)\" = $ide ]" 5 || fail "$2: the IDE is not in front"
     marker=$(mktemp -p "$WINEPREFIX")
+    entries=$(drive_entries)
     "$QV_BIN/quorvane" >>"$out" 2>&1 &
     b=$!
     pids+=("$b")
@@ -146,10 +149,11 @@ second_start() {
     wait_for "[ \"\$(xdotool getactivewindow)\" = $1 ]" 5 ||
         fail "$2: window $1 not brought to the front (active: $(xdotool getactivewindow))"
     screenshot "second_start_$2"
-    # Nothing written on drive C but A's time file.
-    changed=$(find "$WINEPREFIX" -newer "$marker" ! -name tovo.tim ! -name '.tovo.tim.*' \
-        ! -path "$marker" -print)
+    # Nothing written in the prefix but A's time file: no file changed, none came or went.
+    changed=$(find "$WINEPREFIX" ! -type d -newer "$marker" ! -name tovo.tim \
+        ! -name '.tovo.tim.*' -print)
     [ -z "$changed" ] || fail "$2: the second start wrote $changed"
+    [ "$(drive_entries)" = "$entries" ] || fail "$2: the second start changed the prefix's entries"
     rm -f "$marker"
     kill -0 "$a" || fail "$2: A ended"
     [ "$(folder_sums)" = "$work" ] || fail "$2: the student's files changed"
@@ -164,6 +168,12 @@ wait_for "gone $main" 5 || fail "隐藏窗口 did not hide the main window"
 second_start "$bar" bar_only
 click_at "$bar" 40 9
 wait_for "! gone $main" 5 || fail "显示窗口 did not show the main window"
+# With a message box open (the hand-in confirmation), the box comes to the front.
+click_at "$bar" 430 9
+box=$(wait_window "Quorvane_信息提示" 10) || fail "no hand-in confirmation"
+second_start "$box" message_box
+send_keys "$box" Return  # Cancel, the default: the examination goes on
+wait_for "gone $box" 5 || fail "the hand-in confirmation stays"
 
 # --- the teachers' tool refuses the folder --------------------------------------------------------
 for action in write answers; do
