@@ -9,7 +9,8 @@
 #     as a lab's shared folder) is refused at the login with A's host name; A's claim stays;
 #   - A is killed (SIGKILL): the next start is a normal start, the continue password resumes
 #     with the student's files, and the claim passes to the new program;
-#   - hand-in and 重新登录: the fresh copy starts at its start screen and the folder is free.
+#   - hand-in and 重新登录: the fresh copy starts at its start screen and the folder is free;
+#   - the fresh copy resumes, and SIGTERM (the end of the session) gives the folder back.
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$E2E_LIB"
@@ -89,6 +90,11 @@ open_login() {
     pids+=("$app")
     local start
     start=$(wait_screen) || fail "start screen did not appear"
+    login_from "$start"
+}
+# From the start screen given to the login window, the ticket typed and checked.
+login_from() {
+    local start="$1"
     send_keys "$start" Return
     wait_for "gone $start" 10 || fail "start screen still open"
     login=$(wait_screen "$start") || fail "login window did not appear"
@@ -266,5 +272,17 @@ pids+=("$fresh")
 [ "$fresh" != "$c" ] || fail "the start screen is the old program's"
 [ ! -e "$claim" ] || fail "the folder stays claimed after the program ended: $(cat "$claim")"
 screenshot after_restart
-kill "$fresh"
+
+# --- the end of the session (SIGTERM) while the examination runs gives the folder back too -------
+login_from "$start"
+answer_box "Quorvane_登录提示" after_restart_confirmation
+answer_box "Quorvane_登录提示" after_restart_second_login
+xdotool type --delay 30 "qzt"
+send_keys "$login" Return
+draw_and_start
+[ "$(claim_pid)" = "$fresh" ] || fail "the fresh copy does not hold the folder"
+kill -TERM "$fresh"
+wait_for "! kill -0 $fresh" 10 || fail "the program did not end at SIGTERM"
+[ ! -e "$claim" ] || fail "the folder stays claimed after SIGTERM: $(cat "$claim")"
+[ "$(folder_sums)" = "$work" ] || fail "the student's files changed"
 echo "second start e2e passed"
