@@ -49,3 +49,28 @@ send_keys() {
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
     xdotool key --clearmodifiers "$@"
 }
+
+# The size of a window ("640x455").
+window_size() {
+    xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'
+}
+
+# True when the window is no longer shown.
+window_gone() {
+    ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
+}
+
+# The exam bar: the shown window titled Quorvane that is 462 × 19.
+exam_bar_window() {
+    local id
+    for id in $(windows_named '^Quorvane$'); do
+        [ "$(window_size "$id")" = "462x19" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# Checksums of every file of a student folder but the time file and its half-written copies.
+exam_folder_sums() {
+    (cd "$1" && find . -type f ! -name tovo.tim ! -name '.tovo.tim.*' -print0 |
+        sort -z | xargs -0 md5sum)
+}

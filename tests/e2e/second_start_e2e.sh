@@ -39,37 +39,23 @@ fail() {
     screenshot second_start_failure || true
     e2e_fail "$*"
 }
-geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
-gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 time_count() { tr -d ' \r\n' <"$student/tovo.tim"; }
-# Checksums of every file of the student folder but the time file and its half-written copies.
-folder_sums() {
-    (cd "$student" && find . -type f ! -name tovo.tim ! -name '.tovo.tim.*' -print0 |
-        sort -z | xargs -0 md5sum)
-}
-# The exam bar: the window titled Quorvane that is 462 × 19.
-find_bar() {
-    local id
-    for id in $(windows_named '^Quorvane$'); do
-        [ "$(geometry_of "$id")" = "462x19" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+student_sums() { exam_folder_sums "$student"; }
 # Answers the message box with this title by its default button, after a screenshot NAME.
 answer_box() {
     local box
     box=$(wait_window "$1" 10) || fail "no message box titled $1"
     screenshot "$2"
     send_keys "$box" Return
-    wait_for "gone $box" 10 || fail "message box $1 stayed open"
+    wait_for "window_gone $box" 10 || fail "message box $1 stayed open"
 }
 # The id of a shown window titled Quorvane of 640 × 455 (start screen, login, notice) other than
 # the one given, waiting for it: the exam bar has the same title.
 screen_window() {
     local id
     for id in $(windows_named '^Quorvane$'); do
-        [ "$id" != "${1:-}" ] && [ "$(geometry_of "$id")" = "640x455" ] && { echo "$id"; return 0; }
+        [ "$id" != "${1:-}" ] && [ "$(window_size "$id")" = "640x455" ] && { echo "$id"; return 0; }
     done
     return 1
 }
@@ -96,7 +82,7 @@ open_login() {
 login_from() {
     local start="$1"
     send_keys "$start" Return
-    wait_for "gone $start" 10 || fail "start screen still open"
+    wait_for "window_gone $start" 10 || fail "start screen still open"
     login=$(wait_screen "$start") || fail "login window did not appear"
     xdotool windowactivate --sync "$login" >/dev/null 2>&1 || true
     xdotool type --delay 30 "01"
@@ -106,12 +92,12 @@ login_from() {
 draw_and_start() {
     local notice
     send_keys "$login" Return
-    wait_for "gone $login" 20 || fail "login window still open after the draw"
+    wait_for "window_gone $login" 20 || fail "login window still open after the draw"
     notice=$(wait_screen "$login") || fail "notice window did not appear"
     send_keys "$notice" Return
     main=$(wait_window "$main_title") || fail "main exam window did not appear"
-    wait_for find_bar 10 || fail "exam bar did not appear"
-    bar=$(find_bar)
+    wait_for exam_bar_window 10 || fail "exam bar did not appear"
+    bar=$(exam_bar_window)
 }
 # The clock of the running examination goes on.
 clock_runs() {
@@ -128,7 +114,7 @@ a=$app
 [ "$(claim_pid)" = "$a" ] || fail "the draw did not claim the folder: $(cat "$claim" 2>&1)"
 printf "' the student's change\r\n" >>"$student/sjt1.frm"
 printf 'Private Sub Form_Load()\r\nEnd Sub\r\n' >"$student/mywork.bas"
-work=$(folder_sums)
+work=$(student_sums)
 claimed=$(cat "$claim")
 clock_runs "A"
 
@@ -162,7 +148,7 @@ second_start() {
     [ "$(drive_entries)" = "$entries" ] || fail "$2: the second start changed the prefix's entries"
     rm -f "$marker"
     kill -0 "$a" || fail "$2: A ended"
-    [ "$(folder_sums)" = "$work" ] || fail "$2: the student's files changed"
+    [ "$(student_sums)" = "$work" ] || fail "$2: the student's files changed"
     [ "$(cat "$claim")" = "$claimed" ] || fail "$2: the claim changed"
     [ "$(windows_named '^Quorvane$' | wc -l)" = 1 ] || fail "$2: another window titled Quorvane"
     clock_runs "$2"
@@ -170,18 +156,18 @@ second_start() {
 second_start "$main" main_window
 # With the main window hidden from the bar, the bar alone comes to the front.
 click_at "$bar" 40 9
-wait_for "gone $main" 5 || fail "隐藏窗口 did not hide the main window"
+wait_for "window_gone $main" 5 || fail "隐藏窗口 did not hide the main window"
 second_start "$bar" bar_only
 click_at "$bar" 40 9
-wait_for "! gone $main" 5 || fail "显示窗口 did not show the main window"
+wait_for "! window_gone $main" 5 || fail "显示窗口 did not show the main window"
 # With a message box open (the hand-in confirmation), the box comes to the front.
 click_at "$bar" 430 9
 box=$(wait_window "Quorvane_信息提示" 10) || fail "no hand-in confirmation"
 second_start "$box" message_box
 send_keys "$box" Return  # Cancel, the default: the examination goes on
-wait_for "gone $box" 5 || fail "the hand-in confirmation stays"
+wait_for "window_gone $box" 5 || fail "the hand-in confirmation stays"
 
-# --- the teachers' tool refuses the folder --------------------------------------------------------
+# --- the teachers' tool refuses the folder -------------------------------------------------------
 for action in write answers; do
     status=0
     "$QV_BIN/quorvane-admin" paper "$action" --bank "$bank" --set 1 --dir "$student" \
@@ -190,10 +176,10 @@ for action in write answers; do
     [ "$status" = 1 ] || fail "paper $action on the running examination: status $status"
     [ "$(wc -l <"$QV_ARTIFACTS/second_start_admin.err")" = 1 ] || fail "paper $action: not one line"
     grep -q "$(hostname)" "$QV_ARTIFACTS/second_start_admin.err" || fail "paper $action: no host"
-    [ "$(folder_sums)" = "$work" ] || fail "paper $action changed the student's files"
+    [ "$(student_sums)" = "$work" ] || fail "paper $action changed the student's files"
 done
 
-# --- another machine sharing C:\WEXAM is refused at the login --------------------------------------
+# --- another machine sharing C:\WEXAM is refused at the login ------------------------------------
 other_prefix=$(mktemp -d)
 mkdir -p "$other_prefix/drive_c/windows/system32"
 cp -r "$WINEPREFIX/drive_c/windows/system32/cwmx" "$other_prefix/drive_c/windows/system32/"
@@ -214,29 +200,29 @@ if [ ${#other_machine[@]} -gt 0 ]; then
     refusal=$(wait_window "Quorvane_登录提示" 10) || fail "the other machine was not refused"
     screenshot other_machine_refused
     send_keys "$refusal" Return
-    wait_for "gone $refusal" 10 || fail "the refusal stayed open"
+    wait_for "window_gone $refusal" 10 || fail "the refusal stayed open"
     # Back at the ticket entry: the same ticket again is refused again.
     xdotool windowactivate --sync "$login" >/dev/null 2>&1 || true
     send_keys "$login" Return
     answer_box "Quorvane_登录提示" other_machine_confirmation_again
     answer_box "Quorvane_登录提示" other_machine_refused_again
-    [ -n "$(windows_named "^Quorvane\$" | grep -x "$login")" ] || fail "the login window closed"
-    [ "$(folder_sums)" = "$work" ] || fail "the other machine changed the student's files"
+    windows_named '^Quorvane$' | grep -qx "$login" || fail "the login window closed"
+    [ "$(student_sums)" = "$work" ] || fail "the other machine changed the student's files"
     [ "$(cat "$claim")" = "$claimed" ] || fail "the other machine changed the claim"
     kill -0 "$a" || fail "A ended"
     clock_runs "other machine"
     kill "$app"
     wait "$app" 2>/dev/null || true
-    wait_for "gone $login" 10 || fail "the other machine's login stays"
+    wait_for "window_gone $login" 10 || fail "the other machine's login stays"
     [ "$(cat "$claim")" = "$claimed" ] || fail "the other machine's end changed the claim"
 else
     echo "no UTS namespace here: the other machine was not tried" | tee -a "$out"
 fi
 
-# --- a crash of A: the next start is a normal one, and the resume works ----------------------------
+# --- a crash of A: the next start is a normal one, and the resume works --------------------------
 kill -9 "$a"
 wait "$a" 2>/dev/null || true
-wait_for "gone $main" 10 || fail "A's windows stay after the kill"
+wait_for "window_gone $main" 10 || fail "A's windows stay after the kill"
 [ "$(claim_pid)" = "$a" ] || fail "the crash took the claim along"
 left=$(time_count)
 open_login
@@ -246,14 +232,14 @@ xdotool type --delay 30 "qzt"
 send_keys "$login" Return
 draw_and_start
 c=$app
-[ "$(folder_sums)" = "$work" ] || fail "the resume changed the student's files"
+[ "$(student_sums)" = "$work" ] || fail "the resume changed the student's files"
 [ "$(claim_pid)" = "$c" ] || fail "the resumed examination does not hold the folder"
 [ "$(time_count)" -le "$left" ] && [ "$(time_count)" -ge $((left - 3)) ] ||
     fail "resumed at $(time_count) after the kill at $left"
 clock_runs "resumed"
 screenshot after_crash_resumed
 
-# --- hand-in and 重新登录: a fresh copy starts, and the folder is free ------------------------------
+# --- hand-in and 重新登录: a fresh copy starts, and the folder is free ---------------------------
 kill "$ide_pid"
 wait_for "[ -z \"\$(windows_named '工程1 - Microsoft Visual Basic')\" ]" 5 || fail "IDE stays"
 click_at "$bar" 430 9
@@ -284,5 +270,5 @@ draw_and_start
 kill -TERM "$fresh"
 wait_for "! kill -0 $fresh" 10 || fail "the program did not end at SIGTERM"
 [ ! -e "$claim" ] || fail "the folder stays claimed after SIGTERM: $(cat "$claim")"
-[ "$(folder_sums)" = "$work" ] || fail "the student's files changed"
+[ "$(student_sums)" = "$work" ] || fail "the student's files changed"
 echo "second start e2e passed"
