@@ -1,10 +1,12 @@
 #include "exam_fixture.h"
 #include "examination/form1.h"
+#include "examination/form3.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
 #include "examination/form6.h"
 
 #include <QScreen>
+#include <QTest>
 
 namespace qv::test {
 namespace {
@@ -34,6 +36,26 @@ TEST_F(Countdown, BarIsAThinTopmostStripCentredAtTheTop) {
     EXPECT_EQ(bar.Label1->text(), QStringLiteral("隐藏窗口"));
     EXPECT_EQ(bar.Label5->text(), QStringLiteral("   交卷"));
     EXPECT_EQ(bar.Picture1->size(), QSize(462, 19));
+}
+
+TEST_F(Countdown, BarAndNoticeRefuseCloseRequestsAndTheBarStaysPut) {
+    Form5& bar = runningBar(5400);
+    Form3& notice = Forms::get<Form3>();
+    notice.show();
+    EXPECT_FALSE(bar.close());
+    EXPECT_FALSE(notice.close());
+    settle();
+    ASSERT_TRUE(Forms::isLoaded<Form5>());
+    ASSERT_TRUE(Forms::isLoaded<Form3>());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_TRUE(bar.Timer1->Enabled());
+    // Moved anyway (a window manager that ignores the bar's type): it goes back.
+    const QPoint home = bar.pos();
+    bar.move(home + QPoint(40, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.pos() == home; }, 2000));
+    bar.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.isMinimized(); }, 2000));
 }
 
 TEST_F(Countdown, EachTickTakesOneSecondWritesTheFileAndShowsTheClock) {
