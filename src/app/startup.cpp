@@ -3,6 +3,7 @@
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
+#include "platform/font_faces.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -27,6 +28,7 @@ void provisionSampleData() {
 void startExamination() {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
     provisionSampleData();
     installScoreWindow();
     FrmStart& start = Forms::get<FrmStart>();
