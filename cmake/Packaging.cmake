@@ -76,10 +76,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Not found by shlibdeps: the X11 platform plugin Qt loads at run time, the faces that stand in
-# for 宋体 and 黑体, and xdg-open for the help file and web pages.
+# Not found by shlibdeps: the X11 platform plugin Qt loads at run time, Qt's own Chinese texts,
+# the faces that stand in for 宋体 and 黑体, and xdg-open for the help file and web pages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, fonts-arphic-uming, fonts-wqy-microhei, xdg-utils")
+  "qt6-qpa-plugins, qt6-translations-l10n, fonts-arphic-uming, fonts-wqy-microhei, xdg-utils")
 # The IDE the student writes the answers in runs through wine; the help file opens in xchm,
 # which a default installation should bring.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, xchm")

@@ -4,6 +4,7 @@
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
 #include "platform/font_faces.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -29,6 +30,10 @@ void startExamination() {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
     if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
+    if (!installQtChineseTranslations())
+        qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");
+    // Hidden windows alone would leave the process running with nothing on screen.
+    Forms::setEndWhenNoWindowShown(true);
     provisionSampleData();
     installScoreWindow();
     FrmStart& start = Forms::get<FrmStart>();
