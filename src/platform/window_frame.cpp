@@ -1,5 +1,7 @@
 #include "window_frame.h"
 
+#include "form.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -122,7 +124,10 @@ QMargins frameMarginsBeforeShow(QWidget* window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     QTimer::singleShot(kAnswerTimeoutMs, &loop, &QEventLoop::quit);
-    // Only the answer is waited for: user input stays queued until the window is up.
+    // Only the answer is waited for: user input stays queued until the window is up. Events
+    // that do run meanwhile see a nested loop, as in a message box: the window being shown
+    // here is not on screen yet, and the program must not end for want of one.
+    const Forms::ModalScope nested;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::instance()->removeNativeEventFilter(&watch);
     return storedExtents(connection, id, extents).value_or(QMargins());
