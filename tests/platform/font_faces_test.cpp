@@ -1,7 +1,10 @@
 #include "platform/font_faces.h"
+#include "platform/rich_text_box.h"
 
 #include <QFont>
 #include <QFontInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,18 @@ TEST(FontFaces, TheWindowsNamesDrawInTheirPackagedStandIns) {
         EXPECT_EQ(QFontInfo(font).family(), standIn) << name.toStdString();
     }
     EXPECT_NE(kSongStandIn, kHeiStandIn);
+}
+
+// The question texts name 宋体 in their font tables; the box draws them in it.
+TEST(FontFaces, QuestionTextsAreDrawnInTheSongFace) {
+    RichTextBox box;
+    box.setTextRTF(
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 "
+                       "\\'cb\\'ce\\'cc\\'e5;}}\\f0\\fs24 \\'bf\\'bc\\par }"));
+    QTextCursor cursor(box.document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(box.document()->toPlainText().left(1), u"考"_s);
+    EXPECT_EQ(QFontInfo(cursor.charFormat().font()).family(), kSongStandIn);
 }
 
 TEST(FontFaces, SettingThemUpAgainIsHarmless) {
