@@ -4,6 +4,7 @@
 #include "examfiles/paper_folder.h"
 #include "login/question_bank.h"
 #include "platform/file_error.h"
+#include "platform/folder_claim.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,17 +67,35 @@ int runPaper(const QString& action, const CommandLine& line) {
         // The pictures and icons lie in the folder img beside the bank, as in the data folder.
         const QString images = bankFile.absolutePath() + QStringLiteral("/img");
         const Cleanup cleanup = writing ? cleanupFor(dir) : Cleanup{};
+        // The claim lies beside the folder, in the folder that write creates it in.
+        const QString parent = QFileInfo(dir).path();
+        if (writing && !QDir().mkpath(parent)) {
+            removeWhatWasWritten(cleanup);
+            throw FileError(QStringLiteral("cannot create folder"), parent);
+        }
         try {
+            // A folder whose examination runs (here or on another machine sharing it) is
+            // refused; while this command writes, no examination can start in it either.
+            const FolderClaim claim = FolderClaim::take(dir, QStringLiteral("quorvane-admin"));
             if (writing) {
                 writePaperFolder(*bank, static_cast<int16_t>(set), dir, images);
             } else {
                 writePaperAnswers(*bank, static_cast<int16_t>(set), dir, images);
             }
+        } catch (const FolderInUseError&) {
+            // Another program's folder: nothing of it is touched.
+            throw;
         } catch (...) {
-            // A half-written exam folder would pass for a real one.
+            // A half-written exam folder would pass for a real one; the claim is given back by
+            // now, so the folders this write made go whole.
             removeWhatWasWritten(cleanup);
             throw;
         }
+    } catch (const FolderInUseError& error) {
+        return line.fail(QStringLiteral("the folder ") +
+                         printableName(line.value(QStringLiteral("dir"))) + QStringLiteral(" is ") +
+                         printableName(QString::fromStdString(error.what())) +
+                         QStringLiteral("; nothing was written"));
     } catch (const ExamFileError& error) {
         return line.fail(error.message());
     } catch (const BankError& error) {

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 
@@ -38,6 +39,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
-    qv::startExamination();
+    qv::SingleInstance instance(qv::instanceLockFile());
+    if (instance.role() == qv::SingleInstance::Role::Later) {
+        return qv::handOverToRunningProgram(instance);
+    }
+    qv::startExamination(instance);
     return app.exec();
 }

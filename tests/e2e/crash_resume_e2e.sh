@@ -39,11 +39,7 @@ time_value() {
 }
 time_file_dump() { od -c "$student/tovo.tim" 2>&1 | head -2 | tr '\n' ' '; }
 
-# Checksums of every file of the student folder but the time file and its half-written copies.
-folder_sums() {
-    (cd "$student" && find . -type f ! -name tovo.tim ! -name '.tovo.tim.*' -print0 |
-        sort -z | xargs -0 md5sum)
-}
+folder_sums() { exam_folder_sums "$student"; }
 
 export QV_LOG="$out"
 

@@ -152,3 +152,9 @@ qv_begin_exam() {
     wait_for find_bar 10 || e2e_fail "exam bar did not appear"
     QV_BAR=$(find_bar)
 }
+
+# Checksums of every file of a student folder but the time file and its half-written copies.
+exam_folder_sums() {
+    (cd "$1" && find . -type f ! -name tovo.tim ! -name '.tovo.tim.*' -print0 |
+        sort -z | xargs -0 md5sum)
+}
