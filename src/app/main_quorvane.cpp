@@ -3,7 +3,41 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The examination takes no arguments; --help and --version answer as every program's do (the
+// manual page is made from them), before any window system is needed.
+const char* const kHelp =
+    "Usage: quorvane\n"
+    "Rehearsal of the computer-based paper of the national computer-proficiency examination,\n"
+    "level 2, Visual Basic: login with a ticket, the timed paper in the VB6 IDE run through\n"
+    "wine, hand-in, grading, and the answers and analysis.\n"
+    "\n"
+    "The program starts at its start screen and takes no arguments. It reads the question\n"
+    "bank vb9708.mdb from C:\\windows\\system32\\cwmx and writes the student folders to\n"
+    "C:\\WEXAM, where drive C is $WINEPREFIX/drive_c (~/.wine/drive_c when WINEPREFIX is\n"
+    "unset). A drive without a bank gets the sample bank.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  show this help\n"
+    "  --version   show the version\n"
+    "\n"
+    "Teachers build banks and grade folders with quorvane-admin(1).\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("quorvane %d.%d.%d\n", QV_VERSION_MAJOR, QV_VERSION_MINOR, QV_VERSION_PATCH);
+        return 0;
+    }
     QApplication app(argc, argv);
     qv::SingleInstance instance(qv::instanceLockFile());
     if (instance.role() == qv::SingleInstance::Role::Later) {

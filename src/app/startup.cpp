@@ -5,6 +5,7 @@
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
 #include "platform/dialogs.h"
+#include "platform/font_faces.h"
 #include "platform/program_end.h"
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
@@ -42,6 +43,7 @@ int handOverToRunningProgram(SingleInstance& instance) {
 void startExamination(SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
     if (!installQtChineseTranslations())
         qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");
     // Hidden windows alone would leave the process running with nothing on screen.

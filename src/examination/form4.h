@@ -64,6 +64,7 @@ class Form4 : public Form {
     RichTextBox* RTB1;
 
   protected:
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

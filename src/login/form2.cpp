@@ -16,6 +16,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -106,6 +108,10 @@ void Form2::buildControls() {
     Label1->setFont(pictures::chineseFont(12));
     Label1->setForeColor(kYellow);
     Label1->place(0, 0, 2970, 180);
+    // The place is the caption's; its height is one line of the face drawn here, so the
+    // descenders are not cut off.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()),
+                   std::max(Label1->height(), Label1->sizeHint().height()));
     Label5 = new VbLabel(Frame5, QStringLiteral("输入密码:"));
     Label5->setFont(pictures::chineseFont(16, true));
     Label5->setForeColor(kWhite);

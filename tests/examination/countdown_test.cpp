@@ -83,8 +83,10 @@ TEST_F(Countdown, FiveMinuteWarningComesOnceAndDoesNotStopTheClock) {
     EXPECT_EQ(warning.windowTitle(), QStringLiteral("Quorvane_信息提示"));
     EXPECT_EQ(warning.Label1->text(),
               QStringLiteral("系统还剩余5分钟,请考生注意存盘以免影响考试成绩!"));
-    EXPECT_EQ(warning.frameGeometry().topLeft(), QPoint(200, 200));
-    EXPECT_EQ(warning.size(), QSize(450, 120));
+    // 450 x 120 pixels at 200, 200 with its frame (the test platform draws one of 2 pixels).
+    EXPECT_EQ(warning.frameGeometry(), QRect(200, 200, 450, 120));
+    EXPECT_LT(warning.size().width(), 450);
+    EXPECT_TRUE(warning.rect().contains(warning.Command1->geometry()));
     EXPECT_TRUE(warning.windowFlags() & Qt::WindowStaysOnTopHint);
     bar.Timer1->fire();
     EXPECT_EQ(ExamState::get().TimeLeft, 299);

@@ -1,6 +1,7 @@
 #include "exam_fixture.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
+#include "platform/twips.h"
 
 #include <QTest>
 
@@ -36,6 +37,18 @@ TEST_F(MainWindow, ShowsTheStudentFolderAndTheFrames) {
     EXPECT_EQ(form.Command1->text(), QStringLiteral("基本操作题"));
     EXPECT_EQ(form.Command2->text(), QStringLiteral("简单应用题"));
     EXPECT_EQ(form.Command3->text(), QStringLiteral("综合应用题"));
+}
+
+// The outer size, frame included, is right from the first look, with no resize to fix it.
+TEST_F(MainWindow, OpensAtItsOuterSizeAtOnce) {
+    Form4& form = Forms::get<Form4>();
+    form.show();
+    EXPECT_EQ(form.frameGeometry().size(),
+              QSize(twipsToPixels(9915), twipsToPixels(7425)));  // before any event is handled
+    EXPECT_LT(form.width(), twipsToPixels(9915));  // the test platform's frame is counted
+    settle();
+    EXPECT_EQ(form.frameGeometry().size(), QSize(twipsToPixels(9915), twipsToPixels(7425)));
+    EXPECT_EQ(form.RTB1->heightTwips(), 5595);
 }
 
 TEST_F(MainWindow, MenuCaptionsAndAccessKeys) {
