@@ -112,7 +112,7 @@ void Form5::timeOut() {
         Module1::ListTopWindows(List1);
         bool ideOpen = false;
         for (int i = 0; i < List1.ListCount() && !ideOpen; ++i) {
-            if (!titleStartsAsVbIde(List1.List(i))) continue;
+            if (!titleContainsVbIde(List1.List(i))) continue;
             ideOpen = true;
             Form4& main = Forms::get<Form4>();
             main.makeTopmost((screenArea().width() - main.frameGeometry().width()) / 2, 30);
