@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The development environment through wine, for real: 答题 → 启动Visual Basic runs a 32-bit
+# Windows stand-in of the IDE (tests/e2e/standin) in a private prefix. A VB6.EXE that is no
+# program is told to the student while the clock runs on; the stand-in starts in the student
+# folder, saves answer files there, blocks the hand-in while open, brings the delay prompt at a
+# time-out after a resume, and once closed lets the hand-in grade what it saved.
+set -euo pipefail
+# shellcheck source=e2e_lib.sh
+source "$E2E_LIB"
+# shellcheck source=ide_wine_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/ide_wine_lib.sh"
+wine_require
+e2e_setup_drive
+
+bank="$WINEPREFIX/drive_c/windows/system32/cwmx/vb9708.mdb"
+student="$WINEPREFIX/drive_c/WEXAM/26010001"
+out="$QV_ARTIFACTS/ide_through_wine_e2e.out"
+: >"$out"
+main_title='Quorvane_二级Visual Basic考试系统--姓名:模拟1, 准考证号:2601999988880001 \(单机版\)'
+answers_title='Quorvane答案及评析——考生文件夹 C:\\WEXAM\\26010001'
+app=""
+work=$(mktemp -d)
+cleanup() {
+    [ -n "$app" ] && kill -9 "$app" 2>/dev/null || true
+    wine_stop
+    rm -rf "$WINEPREFIX" "$work"
+}
+trap cleanup EXIT
+fail() {
+    screenshot ide_through_wine_failure || true
+    cp "$(vb98_host)/standin.log" "$QV_ARTIFACTS/ide_through_wine_standin.log" 2>/dev/null || true
+    e2e_fail "$*"
+}
+now() { date +%s.%N; }
+since() { echo "$(now) - $1" | bc; }
+gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
+time_count() { tr -d ' \r\n' <"$student/tovo.tim"; }
+find_bar() {
+    local id
+    for id in $(windows_named '^Quorvane$'); do
+        [ "$(geometry_of "$id")" = "462x19" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+answer_box() {
+    local box
+    box=$(wait_window "$1" 10) || fail "no message box titled $1"
+    send_keys "$box" Return
+    wait_for "gone $box" 10 || fail "message box $1 stayed open"
+}
+
+wine_prefix_from_template
+echo "wine $(wine --version), prefix $WINEPREFIX" >>"$out"
+
+# Logs in with ticket 2601999988880001 up to the running countdown; "resume" gives the
+# continue password. Leaves the main window in $main and the bar in $bar.
+start_examination() {
+    local start login notice
+    "$QV_BIN/quorvane" >>"$out" 2>&1 &
+    app=$!
+    start=$(wait_window "Quorvane") || fail "start screen did not appear"
+    wait_for "[ \"\$(geometry_of $start)\" = 640x455 ]" 10 || fail "start screen not laid out"
+    send_keys "$start" Return
+    wait_for "gone $start" 10 || fail "start screen still open"
+    login=$(wait_window "Quorvane") || fail "login window did not appear"
+    wait_for "[ \"\$(geometry_of $login)\" = 640x455 ]" 10 || fail "login window not laid out"
+    xdotool windowactivate --sync "$login" >/dev/null 2>&1 || true
+    xdotool type --delay 30 "01"
+    send_keys "$login" Return
+    answer_box "Quorvane_登录提示"
+    if [ "${1:-}" = resume ]; then
+        answer_box "Quorvane_登录提示"
+        xdotool type --delay 30 "qzt"
+        send_keys "$login" Return
+    fi
+    send_keys "$login" Return
+    wait_for "gone $login" 20 || fail "login window still open after the draw"
+    notice=$(wait_window "Quorvane") || fail "notice window did not appear"
+    send_keys "$notice" Return
+    main=$(wait_window "$main_title" 10) || fail "main exam window did not appear"
+    wait_for find_bar 10 || fail "exam bar did not appear"
+    bar=$(find_bar)
+}
+# 答题(&T) → 启动Visual Basic, with the keyboard: Qt hands the Return to the menu that alt+t
+# opened, as it comes after it.
+start_ide() {
+    send_keys "$main" alt+t Return
+}
+# Clicks 交卷 on the bar and confirms with OK (Cancel is the default button).
+hand_in() {
+    local pos box
+    pos=$(xdotool getwindowgeometry "$bar" | awk '/Position/ {print $2}')
+    xdotool mousemove $((${pos%,*} + 430)) $((${pos#*,} + 9)) click 1
+    box=$(wait_window "Quorvane_信息提示" 10) || fail "no hand-in confirmation"
+    send_keys "$box" shift+Tab space
+    wait_for "gone $box" 5 || fail "confirmation box stays"
+}
+
+# --- a VB6.EXE that is no program: the student is told, and the clock runs on ----------------
+start_examination
+echo "this is not a program" >"$work/VB6.EXE"
+standin_install "$work/VB6.EXE"
+seen=$(time_count)
+start_ide
+box=$(wait_window "考试提示" 60) || fail "no message when wine cannot run VB6.EXE"
+screenshot ide_through_wine_not_a_program
+[ "$(time_count)" -lt "$seen" ] || fail "the clock stood still while wine tried"
+send_keys "$box" Return
+wait_for "gone $box" 5 || fail "the message stays"
+
+# --- the stand-in starts in the student folder -----------------------------------------------
+standin_install "$standin_built/vb6_standin.exe"
+clicked=$(now)
+start_ide
+ide=$(wait_window "$ide_title" 60) || fail "the IDE stand-in did not show"
+echo "stand-in shown $(since "$clicked") s after 启动Visual Basic (prefix set up before)" |
+    tee -a "$out"
+[ -z "$(windows_named '^考试提示$')" ] || fail "a failure was told although the IDE started"
+[ "$(standin_value cwd)" = 'C:\WEXAM\26010001' ] || fail "the IDE runs in $(standin_value cwd)"
+[ "$(standin_value command_line)" = "\"$vb98_windows\\VB6.EXE\"" ] ||
+    fail "the IDE was given $(standin_value command_line)"
+screenshot ide_through_wine_ide_open
+
+# --- the student saves items 1 and 3 from the IDE ---------------------------------------------
+cp -r "$student" "$work/answers"
+"$QV_BIN/quorvane-admin" paper answers --bank "$bank" --set 1 --dir "$work/answers" >>"$out"
+standin_save "$work/answers/sjt1.frm" "$work/answers/sjt3.frm" "$work/answers/out.txt"
+for file in sjt1.frm sjt3.frm out.txt; do
+    cmp -s "$work/answers/$file" "$student/$file" || fail "$file is not what the IDE saved"
+done
+
+# --- hand-in refused while the IDE is open ----------------------------------------------------
+hand_in
+refusal=$(wait_window "Quorvane_信息提示" 10) || fail "hand-in not refused with the IDE open"
+[ -z "$(windows_named '^Form1$')" ] || fail "the paper was handed in with the IDE open"
+send_keys "$refusal" Return
+wait_for "gone $refusal" 5 || fail "the refusal stays"
+find_bar >/dev/null || fail "the bar went after the refusal"
+
+# --- a resume with 3 seconds left: the time-out sees the IDE and gives the delay --------------
+kill -9 "$app"
+wait "$app" 2>/dev/null || true
+app=""
+wait_for "[ -z \"\$(windows_named '^Quorvane')\" ]" 10 || fail "windows of the killed run stay"
+[ -n "$(windows_named "^$ide_title\$")" ] || fail "the IDE ended with the program"
+printf ' 3 \r\n' >"$student/tovo.tim"
+start_examination resume
+prompt=$(wait_window "Quorvane_信息提示" 15) || fail "no delay prompt at the time-out"
+screenshot ide_through_wine_delay_prompt
+[ -z "$(windows_named '^Form1$')" ] || fail "handed in by force with the IDE open"
+send_keys "$prompt" plus plus plus Return
+wait_for "gone $prompt" 5 || fail "the delay prompt stays after +++"
+wait_for "[ \"\$(time_count)\" -ge 50 ] && [ \"\$(time_count)\" -le 59 ]" 5 ||
+    fail "+++ did not give 60 seconds: $(od -c "$student/tovo.tim")"
+find_bar >/dev/null || fail "the bar went after the delay"
+
+# --- the IDE closed, the hand-in grades what it saved -----------------------------------------
+wmctrl -i -c "$ide"
+wait_for "[ \"\$(standin_value event)\" = end ]" 10 || fail "the stand-in did not end on close"
+wait_for "[ -z \"\$(windows_named '$ide_title')\" ]" 10 || fail "the IDE window stays"
+hand_in
+end=$(wait_window "Form1" 10) || fail "the end-of-exam window did not appear"
+send_keys "$end" Return
+answers=$(wait_window "$answers_title" 20) || fail "the answers window did not appear"
+screenshot ide_through_wine_answers
+grade=$("$QV_BIN/quorvane-admin" grade --bank "$bank" --set 1 --dir "$student" --json)
+echo "$grade" >>"$out"
+[[ "$grade" == '{"set": 1, "total": 35, '* ]] || fail "graded $grade"
+[[ "$grade" == *'"item": 1, "score": 15,'* ]] || fail "item 1 not full marks: $grade"
+[[ "$grade" == *'"item": 3, "score": 20,'* ]] || fail "item 3 not full marks: $grade"
+kill "$app" 2>/dev/null || true
+echo "ide through wine e2e passed"
