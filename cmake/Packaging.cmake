@@ -46,7 +46,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by shlibdeps: the X11 platform plugin Qt loads at run time, the fonts the Chinese
 # texts need, and xdg-open for the help file and web pages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei, xdg-utils")
-# The IDE the student writes the answers in runs through wine; the help file opens in xchm.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
+# The IDE the student writes the answers in is a 32-bit program run through wine: wine32 is
+# Multi-Arch: foreign, so wine32:i386 satisfies it (with the i386 architecture enabled). The
+# help file opens in xchm. wine runs the IDE under zh_CN.UTF-8, which locales generates.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, wine32, locales")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm")
 include(CPack)

@@ -1,6 +1,7 @@
 #include "launcher.h"
 
 #include "paths.h"
+#include "wine_locale.h"
 #include "wine_start.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,9 @@ class ProcessLauncher : public Launcher {
             return failNow(StartFailure::NotFound);
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) return failNow(StartFailure::NoWine);
-        startThroughWine({wine, QStringList{windowsExe} + args, hostWorkDir}, onFailure);
+        startThroughWine({wine, QStringList{windowsExe} + args, hostWorkDir,
+                          wineEnvironment(QProcessEnvironment::systemEnvironment())},
+                         onFailure);
         return true;
     }
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }

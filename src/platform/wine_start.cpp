@@ -46,6 +46,7 @@ class WineWatch : public QObject {
         process_.setProgram(command.wine);
         process_.setArguments(command.arguments);
         process_.setWorkingDirectory(command.hostWorkDir);
+        process_.setProcessEnvironment(command.environment);
         process_.setStandardInputFile(QProcess::nullDevice());
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());

@@ -3,17 +3,19 @@
 #include "platform/launcher.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 namespace qv {
 
-// One run of wine: the wine command, its arguments (the Windows program first) and the host
-// folder it starts in.
+// One run of wine: the wine command, its arguments (the Windows program first), the host
+// folder it starts in and its environment.
 struct WineCommand {
     QString wine;
     QStringList arguments;
     QString hostWorkDir;
+    QProcessEnvironment environment;
 };
 
 // Starts the program through wine and watches it from the event loop, never blocking it: the

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The development environment through wine, for real: 答题 → 启动Visual Basic runs a 32-bit
-# Windows stand-in of the IDE (tests/e2e/standin) in a private prefix. A VB6.EXE that is no
-# program is told to the student while the clock runs on; the stand-in starts in the student
-# folder, saves answer files there, blocks the hand-in while open, brings the delay prompt at a
-# time-out after a resume, and once closed lets the hand-in grade what it saved.
+# ANSI Windows stand-in of the IDE (tests/e2e/standin) in a private prefix, on a desktop whose
+# locale is C.UTF-8 and whose prefix already has a wineserver started under that locale. A
+# VB6.EXE that is no program is told to the student while the clock runs on; the stand-in runs
+# with code page 936 and Chinese fonts for 宋体 and 黑体, starts in the student folder, saves
+# answer files there, blocks the hand-in while open, brings the delay prompt at a time-out after
+# a resume, and once closed lets the hand-in grade what it saved.
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$E2E_LIB"
@@ -11,6 +13,9 @@ source "$E2E_LIB"
 source "$(dirname "${BASH_SOURCE[0]}")/ide_wine_lib.sh"
 wine_require
 e2e_setup_drive
+# The desktop of CI, and of many a student: no Chinese locale anywhere in the environment.
+export LANG=C.UTF-8
+unset LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE
 
 bank="$WINEPREFIX/drive_c/windows/system32/cwmx/vb9708.mdb"
 student="$WINEPREFIX/drive_c/WEXAM/26010001"
@@ -52,6 +57,9 @@ answer_box() {
 
 wine_prefix_from_template
 echo "wine $(wine --version), prefix $WINEPREFIX" >>"$out"
+# Another Windows program open before the IDE: the prefix's wineserver runs under C.UTF-8.
+wine notepad >>"$out" 2>&1 &
+wait_window '.*Notepad' 60 >/dev/null || fail "wine's notepad did not show"
 
 # Logs in with ticket 2601999988880001 up to the running countdown; "resume" gives the
 # continue password. Leaves the main window in $main and the bar in $bar.
@@ -105,7 +113,7 @@ seen=$(time_count)
 start_ide
 box=$(wait_window "考试提示" 60) || fail "no message when wine cannot run VB6.EXE"
 screenshot ide_through_wine_not_a_program
-[ "$(time_count)" -lt "$seen" ] || fail "the clock stood still while wine tried"
+wait_for "[ \"\$(time_count)\" -lt $seen ]" 3 || fail "the clock stood still while wine tried"
 send_keys "$box" Return
 wait_for "gone $box" 5 || fail "the message stays"
 
@@ -120,6 +128,12 @@ echo "stand-in shown $(since "$clicked") s after 启动Visual Basic (prefix set 
 [ "$(standin_value cwd)" = 'C:\WEXAM\26010001' ] || fail "the IDE runs in $(standin_value cwd)"
 [ "$(standin_value command_line)" = "\"$vb98_windows\\VB6.EXE\"" ] ||
     fail "the IDE was given $(standin_value command_line)"
+[ "$(standin_value acp)" = 936 ] || fail "the IDE runs with code page $(standin_value acp)"
+for font in songti heiti; do
+    [ "$(standin_value ${font}_missing)" = 0 ] ||
+        fail "$font gives $(standin_value ${font}_face), without glyphs for Chinese"
+done
+echo "宋体 is $(standin_value songti_face), 黑体 is $(standin_value heiti_face)" >>"$out"
 screenshot ide_through_wine_ide_open
 
 # --- the student saves items 1 and 3 from the IDE ---------------------------------------------

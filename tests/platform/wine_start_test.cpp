@@ -21,12 +21,14 @@ namespace {
 const QString kExe = u"C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE"_s;
 const QString kStudentDir = u"C:\\WEXAM\\27010001"_s;
 
-// A stand-in for wine on PATH. It writes its folder, its pid and its arguments to "started",
+// A stand-in for wine on PATH. It writes its folder, its pid, its LC_ALL and its arguments to
+// "started",
 // waits until the test creates "release", then writes "stderr" to its error output and exits
 // with the status in "exit". Its pid is the pid of the process the launcher started.
 const char kFakeWine[] = R"sh(#!/bin/sh
 dir="$QV_FAKE_WINE_DIR"
-printf '%s\n' "$(pwd)" "$$" "$@" >"$dir/started.part" && mv "$dir/started.part" "$dir/started"
+printf '%s\n' "$(pwd)" "$$" "$LC_ALL" "$@" >"$dir/started.part"
+mv "$dir/started.part" "$dir/started"
 i=0
 while [ ! -e "$dir/release" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done
 [ -f "$dir/stderr" ] && cat "$dir/stderr" >&2
@@ -70,7 +72,7 @@ class WineStart : public ::testing::Test {
         file.write(bytes);
     }
     void release() { put(u"release"_s, ""); }
-    // The lines the fake wine wrote at its start: folder, pid, arguments.
+    // The lines the fake wine wrote at its start: folder, pid, LC_ALL, arguments.
     QStringList started() {
         const QString path = fake_.path() + u"/started"_s;
         if (!QTest::qWaitFor([&] { return QFile::exists(path); }, 10000)) return {};
@@ -87,12 +89,21 @@ class WineStart : public ::testing::Test {
     std::vector<StartFailure> failures_;
 };
 
-TEST_F(WineStart, RunsWineInTheStudentFolderWithTheWindowsPath) {
-    ASSERT_TRUE(start());
+// The IDE is an ANSI program and gets the code page of wine's locale: a Chinese one, whatever
+// the desktop has.
+TEST_F(WineStart, RunsWineInTheStudentFolderUnderAChineseLocale) {
+    const QByteArray oldAll = qgetenv("LC_ALL"), oldLang = qgetenv("LANG");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "en_GB.UTF-8");
+    const bool started_ = start();
+    qputenv("LC_ALL", oldAll);
+    qputenv("LANG", oldLang);
+    ASSERT_TRUE(started_);
     const QStringList lines = started();
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(QDir(lines[0]).canonicalPath(), QDir(drive_.host(kStudentDir)).canonicalPath());
-    EXPECT_EQ(lines[2], kExe);
+    EXPECT_TRUE(lines[2].startsWith(u"zh_CN"_s)) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], kExe);
 }
 
 // Wine's first start of a fresh prefix takes many seconds before the program shows anything;
@@ -102,7 +113,7 @@ TEST_F(WineStart, AWindowOfTheProcessEndsTheWatchAndALaterEndIsNoFailure) {
     put(u"exit"_s, "3");
     ASSERT_TRUE(start());
     const QStringList lines = started();
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     // A second's worth of looks for its window find none.
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop_.pidQueries >= 4; }, 5000));
     EXPECT_EQ(wineStartCounts().watched, 1);

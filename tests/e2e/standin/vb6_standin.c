@@ -6,9 +6,10 @@
  * folder beside its .EXE into its current directory, as a student saving from the IDE would.
  * It ends when its window is closed (WM_CLOSE, as a window manager or xdotool sends it).
  *
- * Built twice: STANDIN_ANSI makes it an ANSI program like the real IDE (the title is given in
- * code page 936 bytes, so it comes out right only when wine runs with that code page); without
- * it the title is given as UTF-16 and comes out right under any code page. */
+ * Like the real IDE it is an ANSI program: its title and the font names it asks for are code
+ * page 936 bytes, which come out right only when wine runs it with that code page. It logs the
+ * code page (acp) and, for the names 宋体 and 黑体, the face it got and how many of four Chinese
+ * characters that face has no glyph for. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -40,23 +41,17 @@ static void log_number(const WCHAR* key, unsigned long value) {
     log_line(key, text);
 }
 
-/* How many of the four characters of "工程设计" the font that the name 宋体 gives has no glyph
- * for, and the face the font mapper chose. The name is given as the IDE gives it, in the
- * program's own kind of text. */
-static void log_songti(HWND window) {
+/* How many of the four characters of "工程设计" the font that a face name gives has no glyph
+ * for, and the face the font mapper chose, logged as KEY_missing and KEY_face. The name comes in
+ * code page 936 bytes, with no character set to steer the mapper. */
+static void log_font(HWND window, const WCHAR* key, const char* name) {
     static const WCHAR sample[] = L"\u5DE5\u7A0B\u8BBE\u8BA1";
     WORD glyphs[4];
-    WCHAR face[LF_FACESIZE];
+    WCHAR face[LF_FACESIZE], field[64];
     HDC dc = GetDC(window);
     HFONT font, old;
     int missing = 0, i;
-#ifdef STANDIN_ANSI
-    font = CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0,
-                       "\xCB\xCE\xCC\xE5");
-#else
-    font =
-        CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, L"\u5B8B\u4F53");
-#endif
+    font = CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, name);
     old = (HFONT)SelectObject(dc, font);
     face[0] = 0;
     GetTextFaceW(dc, LF_FACESIZE, face);
@@ -69,8 +64,10 @@ static void log_songti(HWND window) {
     SelectObject(dc, old);
     DeleteObject(font);
     ReleaseDC(window, dc);
-    log_line(L"songti_face", face);
-    log_number(L"songti_missing", (unsigned long)missing);
+    _snwprintf(field, 64, L"%ls_face", key);
+    log_line(field, face);
+    _snwprintf(field, 64, L"%ls_missing", key);
+    log_number(field, (unsigned long)missing);
 }
 
 /* Moves every file of the inbox into the current directory, replacing what is there. */
@@ -133,7 +130,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
     windowClass.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"VbStandIn";
     RegisterClassW(&windowClass);
-#ifdef STANDIN_ANSI
     window = CreateWindowExA(0, "VbStandIn",
                              "\xB9\xA4\xB3\xCC"
                              "1 - Microsoft Visual Basic ["
@@ -141,18 +137,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
                              "]",
                              WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, NULL,
                              NULL, instance, NULL);
-#else
-    window = CreateWindowExW(
-        0, L"VbStandIn", L"\u5DE5\u7A0B1 - Microsoft Visual Basic [\u8BBE\u8BA1]",
-        WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, NULL, NULL, instance, NULL);
-#endif
     if (window == NULL) {
         log_line(L"event", L"no_window");
         return 2;
     }
     GetWindowTextW(window, text, MAX_PATH);
     log_line(L"title", text);
-    log_songti(window);
+    log_font(window, L"songti", "\xCB\xCE\xCC\xE5");
+    log_font(window, L"heiti", "\xBA\xDA\xCC\xE5");
     ShowWindow(window, show == 0 ? SW_SHOWNORMAL : show);
     UpdateWindow(window);
     SetTimer(window, 1, 200, NULL);
