@@ -1,0 +1,38 @@
+#include "display.h"
+
+#include <xcb/xcb.h>
+
+namespace qv {
+
+QByteArray chosenPlatform(const QByteArray& userChoice) {
+    return userChoice.isEmpty() ? QByteArray("xcb") : userChoice;
+}
+
+bool xDisplayReachable(const QByteArray& displayName) {
+    xcb_connection_t* connection =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+bool waylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString prepareDisplayPlatform() {
+    const QByteArray platform = chosenPlatform(qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (!platform.startsWith("xcb") || xDisplayReachable()) return {};
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QString text = display.isEmpty()
+                       ? QStringLiteral("Quorvane无法启动：没有X显示（DISPLAY未设置）。")
+                       : QStringLiteral("Quorvane无法启动：无法连接X显示 %1。").arg(display);
+    text += waylandSession() ? QStringLiteral(
+                                   "\n这是Wayland会话：请安装并启用Xwayland（apt-get install "
+                                   "xwayland），Quorvane在Xwayland上运行。")
+                             : QStringLiteral("\n请在图形桌面中启动Quorvane。");
+    return text;
+}
+
+}  // namespace qv
