@@ -21,7 +21,7 @@ file(CREATE_LINK ${qv_link_target} ${qv_link_dir}/quorvane SYMBOLIC)
 install(FILES ${qv_link_dir}/quorvane DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(qv_packaging_source ${CMAKE_CURRENT_LIST_DIR}/../packaging)
-install(FILES ${qv_packaging_source}/quorvane.desktop
+install(FILES ${qv_packaging_source}/quorvane.desktop ${qv_packaging_source}/quorvane-check.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${qv_packaging_source}/quorvane.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -46,3 +46,12 @@ cmake --preset default
 cmake --build --preset default
 
 "$here/scripts/install-data.sh"
+
+# wine's first start of a prefix takes half a minute: done now rather than at the student's
+# first 启动Visual Basic. VB6 itself is installed into this prefix by hand (README).
+prefix="${WINEPREFIX:-$HOME/.wine}"
+if [ ! -f "$prefix/system.reg" ]; then
+    echo "== setting up the wine prefix $prefix"
+    WINEPREFIX="$prefix" wineboot -i >/dev/null 2>&1 || echo "wineboot failed: see quorvane --check"
+    WINEPREFIX="$prefix" wineserver -w || true
+fi

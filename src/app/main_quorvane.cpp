@@ -21,6 +21,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    qv::startExamination();
+    if (argc == 2 && std::strcmp(argv[1], "--check-window") == 0) {
+        qv::startCheckWindow();
+    } else {
+        qv::startExamination();
+    }
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "check/frm_check.h"
+#include "examination/ide_start.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
@@ -29,11 +31,25 @@ void startExamination() {
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
     provisionSampleData();
     installScoreWindow();
+    setCheckWindowOpener([] {
+        FrmCheck& check = Forms::get<FrmCheck>();
+        check.show();
+        check.activateWindow();
+    });
     FrmStart& start = Forms::get<FrmStart>();
     start.centreOnScreen();
     start.show();
     start.activateWindow();
     start.setFocus();
+}
+
+void startCheckWindow() {
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    FrmCheck& check = Forms::get<FrmCheck>();
+    // Alone, the window is the program: closing it ends it.
+    QObject::connect(&check, &Form::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    check.centreOnScreen();
+    check.show();
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 
+#include <utility>
+
 namespace qv {
 
 QString ideStartFailureText(StartFailure failure) {
@@ -23,9 +25,28 @@ QString ideStartFailureText(StartFailure failure) {
     return QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置.");
 }
 
+namespace {
+
+std::function<void()>& checkWindowOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+
+}  // namespace
+
+void setCheckWindowOpener(std::function<void()> opener) {
+    checkWindowOpener() = std::move(opener);
+}
+
 void tellIdeStartFailure(StartFailure failure) {
     dialogs().messageBox({ideStartFailureText(failure), QStringLiteral("考试提示"), MsgButtons::Ok,
                           MsgIcon::Information, 1});
+    const std::function<void()> opener = checkWindowOpener();
+    if (!opener) return;
+    const MsgResult answer =
+        dialogs().messageBox({QStringLiteral("要打开“环境检查”，看看这台机器还缺少什么吗？"),
+                              QStringLiteral("考试提示"), MsgButtons::YesNo, MsgIcon::Question, 1});
+    if (answer == MsgResult::Yes) opener();
 }
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qv {
 
 // The development environment's fixed installation path.
@@ -15,7 +17,12 @@ inline const QString kVb6Exe =
 // machine whose wine cannot run it.
 QString ideStartFailureText(StartFailure failure);
 
-// Shows that message ("考试提示"). The examination goes on.
+// Shows that message ("考试提示"), then offers the set-up check window when the program has
+// wired one in. The examination goes on.
 void tellIdeStartFailure(StartFailure failure);
+
+// The set-up check window lies outside the examination; the program wires its opener in at
+// start-up. The opener shows it without waiting for it.
+void setCheckWindowOpener(std::function<void()> opener);
 
 }  // namespace qv
