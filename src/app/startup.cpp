@@ -33,6 +33,7 @@ void startExamination() {
     installScoreWindow();
     setCheckWindowOpener([] {
         FrmCheck& check = Forms::get<FrmCheck>();
+        check.centreOnScreen();
         check.show();
         check.activateWindow();
     });

@@ -7,6 +7,7 @@
 #include "platform/wine_locale.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -98,9 +99,14 @@ CheckItem checkPrefix(const CheckPlaces& places) {
 
 CheckItem checkVb6(const CheckPlaces& places) {
     const QString host = DrivePaths::toHost(kVb6Exe);
-    const bool ready = QFileInfo(host).isFile();
-    return item(QStringLiteral("Visual Basic 6"), ready,
-                ready ? host : QStringLiteral("没有 %1（%2）").arg(kVb6Exe, host),
+    QFile file(host);
+    // Every Windows program starts with the two letters MZ.
+    const bool program = file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+    QString detail = host;
+    if (!program)
+        detail = QFileInfo(host).isFile() ? QStringLiteral("%1 不是Windows程序").arg(host)
+                                          : QStringLiteral("没有 %1（%2）").arg(kVb6Exe, host);
+    return item(QStringLiteral("Visual Basic 6"), program, detail,
                 QStringLiteral("在中文区域设置下把VB6安装到这个前缀：WINEPREFIX=%1 LC_ALL=%2 wine "
                                "安装光盘/SETUP.EXE，装到默认位置")
                     .arg(places.winePrefix, QString::fromLatin1(wineLocale())));

@@ -143,7 +143,10 @@ TEST_F(SetupCheck, NoVb6AtThePathTheProgramStarts) {
     EXPECT_TRUE(
         missing.detail.contains(u"C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE"_s));
     EXPECT_TRUE(missing.remedy.contains(u"LC_ALL=zh_CN"_s)) << missing.remedy.toStdString();
-    drive.writeFile(u"C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE"_s, "MZ");
+    const QString vb6 = u"C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE"_s;
+    drive.writeFile(vb6, "this is not a program");
+    EXPECT_TRUE(checkVb6(places).detail.endsWith(u"不是Windows程序"_s));
+    drive.writeFile(vb6, "MZ\x90");
     EXPECT_TRUE(checkVb6(places).ready);
 }
 

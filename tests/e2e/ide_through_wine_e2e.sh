@@ -116,6 +116,17 @@ screenshot ide_through_wine_not_a_program
 wait_for "[ \"\$(time_count)\" -lt $seen ]" 3 || fail "the clock stood still while wine tried"
 send_keys "$box" Return
 wait_for "gone $box" 5 || fail "the message stays"
+# Then the set-up check is offered (Yes is the default); it runs wine while the clock goes on.
+offer=$(wait_window "考试提示" 10) || fail "no offer of the set-up check"
+send_keys "$offer" Return
+check=$(wait_window "环境检查" 10) || fail "the set-up check window did not open"
+seen=$(time_count)
+wait_for "[ \"\$(time_count)\" -lt $seen ]" 3 || fail "the clock stood still under the check"
+wait_for "xdotool getwindowname $check >/dev/null" 5
+screenshot ide_through_wine_check_window
+send_keys "$check" Escape
+xdotool windowclose "$check" 2>/dev/null || true
+wait_for "gone $check" 5 || fail "the set-up check window stays"
 
 # --- the stand-in starts in the student folder -----------------------------------------------
 standin_install "$standin_built/vb6_standin.exe"
