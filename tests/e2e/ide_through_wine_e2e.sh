@@ -38,22 +38,7 @@ fail() {
 }
 now() { date +%s.%N; }
 since() { echo "$(now) - $1" | bc; }
-gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
-geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
 time_count() { tr -d ' \r\n' <"$student/tovo.tim"; }
-find_bar() {
-    local id
-    for id in $(windows_named '^Quorvane$'); do
-        [ "$(geometry_of "$id")" = "462x19" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-answer_box() {
-    local box
-    box=$(wait_window "$1" 10) || fail "no message box titled $1"
-    send_keys "$box" Return
-    wait_for "gone $box" 10 || fail "message box $1 stayed open"
-}
 
 wine_prefix_from_template
 echo "wine $(wine --version), prefix $WINEPREFIX" >>"$out"
@@ -61,35 +46,6 @@ echo "wine $(wine --version), prefix $WINEPREFIX" >>"$out"
 wine notepad >>"$out" 2>&1 &
 wait_window '.*Notepad' 60 >/dev/null || fail "wine's notepad did not show"
 
-# Logs in with ticket 2601999988880001 up to the running countdown; "resume" gives the
-# continue password. Leaves the main window in $main and the bar in $bar.
-start_examination() {
-    local start login notice
-    "$QV_BIN/quorvane" >>"$out" 2>&1 &
-    app=$!
-    start=$(wait_window "Quorvane") || fail "start screen did not appear"
-    wait_for "[ \"\$(geometry_of $start)\" = 640x455 ]" 10 || fail "start screen not laid out"
-    send_keys "$start" Return
-    wait_for "gone $start" 10 || fail "start screen still open"
-    login=$(wait_window "Quorvane") || fail "login window did not appear"
-    wait_for "[ \"\$(geometry_of $login)\" = 640x455 ]" 10 || fail "login window not laid out"
-    xdotool windowactivate --sync "$login" >/dev/null 2>&1 || true
-    xdotool type --delay 30 "01"
-    send_keys "$login" Return
-    answer_box "Quorvane_登录提示"
-    if [ "${1:-}" = resume ]; then
-        answer_box "Quorvane_登录提示"
-        xdotool type --delay 30 "qzt"
-        send_keys "$login" Return
-    fi
-    send_keys "$login" Return
-    wait_for "gone $login" 20 || fail "login window still open after the draw"
-    notice=$(wait_window "Quorvane") || fail "notice window did not appear"
-    send_keys "$notice" Return
-    main=$(wait_window "$main_title" 10) || fail "main exam window did not appear"
-    wait_for find_bar 10 || fail "exam bar did not appear"
-    bar=$(find_bar)
-}
 # 答题(&T) → 启动Visual Basic, with the keyboard: Qt hands the Return to the menu that alt+t
 # opened, as it comes after it.
 start_ide() {
@@ -102,11 +58,13 @@ hand_in() {
     xdotool mousemove $((${pos%,*} + 430)) $((${pos#*,} + 9)) click 1
     box=$(wait_window "Quorvane_信息提示" 10) || fail "no hand-in confirmation"
     send_keys "$box" shift+Tab space
-    wait_for "gone $box" 5 || fail "confirmation box stays"
+    wait_for "e2e_gone $box" 5 || fail "confirmation box stays"
 }
 
 # --- a VB6.EXE that is no program: the student is told, and the clock runs on ----------------
-start_examination
+e2e_login_to_examination
+main=$(windows_named "^$main_title\$" | tail -n 1)
+bar=$(e2e_find_bar)
 echo "this is not a program" >"$work/VB6.EXE"
 standin_install "$work/VB6.EXE"
 seen=$(time_count)
@@ -115,7 +73,7 @@ box=$(wait_window "考试提示" 60) || fail "no message when wine cannot run VB
 screenshot ide_through_wine_not_a_program
 wait_for "[ \"\$(time_count)\" -lt $seen ]" 3 || fail "the clock stood still while wine tried"
 send_keys "$box" Return
-wait_for "gone $box" 5 || fail "the message stays"
+wait_for "e2e_gone $box" 5 || fail "the message stays"
 # Then the set-up check is offered (Yes is the default); it runs wine while the clock goes on.
 offer=$(wait_window "考试提示" 10) || fail "no offer of the set-up check"
 send_keys "$offer" Return
@@ -126,7 +84,7 @@ wait_for "xdotool getwindowname $check >/dev/null" 5
 screenshot ide_through_wine_check_window
 send_keys "$check" Escape
 xdotool windowclose "$check" 2>/dev/null || true
-wait_for "gone $check" 5 || fail "the set-up check window stays"
+wait_for "e2e_gone $check" 5 || fail "the set-up check window stays"
 
 # --- the stand-in starts in the student folder -----------------------------------------------
 standin_install "$standin_built/vb6_standin.exe"
@@ -160,8 +118,8 @@ hand_in
 refusal=$(wait_window "Quorvane_信息提示" 10) || fail "hand-in not refused with the IDE open"
 [ -z "$(windows_named '^Form1$')" ] || fail "the paper was handed in with the IDE open"
 send_keys "$refusal" Return
-wait_for "gone $refusal" 5 || fail "the refusal stays"
-find_bar >/dev/null || fail "the bar went after the refusal"
+wait_for "e2e_gone $refusal" 5 || fail "the refusal stays"
+e2e_find_bar >/dev/null || fail "the bar went after the refusal"
 
 # --- a resume with 3 seconds left: the time-out sees the IDE and gives the delay --------------
 kill -9 "$app"
@@ -170,15 +128,17 @@ app=""
 wait_for "[ -z \"\$(windows_named '^Quorvane')\" ]" 10 || fail "windows of the killed run stay"
 [ -n "$(windows_named "^$ide_title\$")" ] || fail "the IDE ended with the program"
 printf ' 3 \r\n' >"$student/tovo.tim"
-start_examination resume
+e2e_login_to_examination resume
+main=$(windows_named "^$main_title\$" | tail -n 1)
+bar=$(e2e_find_bar)
 prompt=$(wait_window "Quorvane_信息提示" 15) || fail "no delay prompt at the time-out"
 screenshot ide_through_wine_delay_prompt
 [ -z "$(windows_named '^Form1$')" ] || fail "handed in by force with the IDE open"
 send_keys "$prompt" plus plus plus Return
-wait_for "gone $prompt" 5 || fail "the delay prompt stays after +++"
+wait_for "e2e_gone $prompt" 5 || fail "the delay prompt stays after +++"
 wait_for "[ \"\$(time_count)\" -ge 50 ] && [ \"\$(time_count)\" -le 59 ]" 5 ||
     fail "+++ did not give 60 seconds: $(od -c "$student/tovo.tim")"
-find_bar >/dev/null || fail "the bar went after the delay"
+e2e_find_bar >/dev/null || fail "the bar went after the delay"
 
 # --- the IDE closed, the hand-in grades what it saved -----------------------------------------
 wmctrl -i -c "$ide"
