@@ -42,6 +42,17 @@ time_count() { tr -d ' \r\n' <"$student/tovo.tim"; }
 
 wine_prefix_from_template
 echo "wine $(wine --version), prefix $WINEPREFIX" >>"$out"
+# --- quorvane --check: everything ready but VB6, then with the stand-in everything --------------
+status=0
+"$QV_BIN/quorvane" --check >"$work/check.txt" 2>>"$out" || status=$?
+cat "$work/check.txt" >>"$out"
+[ "$status" = 1 ] || fail "--check without VB6 ended with $status"
+[ "$(grep -c '^\[缺少\]' "$work/check.txt")" = 1 ] || fail "--check: $(cat "$work/check.txt")"
+grep -q '^\[缺少\] Visual Basic 6：' "$work/check.txt" || fail "--check: $(cat "$work/check.txt")"
+standin_install "$standin_built/vb6_standin.exe"
+"$QV_BIN/quorvane" --check >"$work/check.txt" 2>>"$out" || fail "--check: $(cat "$work/check.txt")"
+[ "$(grep -c '^\[就绪\]' "$work/check.txt")" = 11 ] || fail "--check: $(cat "$work/check.txt")"
+
 # Another Windows program open before the IDE: the prefix's wineserver runs under C.UTF-8.
 wine notepad >>"$out" 2>&1 &
 wait_window '.*Notepad' 60 >/dev/null || fail "wine's notepad did not show"
