@@ -45,7 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by shlibdeps: the X11 platform plugin Qt loads at run time, the fonts the Chinese
 # texts need, and xdg-open for the help file and web pages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wqy-microhei, xdg-utils")
 # The IDE the student writes the answers in is a 32-bit program run through wine: wine32 is
 # Multi-Arch: foreign, so wine32:i386 satisfies it (with the i386 architecture enabled). The
 # help file opens in xchm. wine runs the IDE under zh_CN.UTF-8, which locales generates.

@@ -3,7 +3,9 @@
 #include "examfiles/paper_folder.h"
 #include "login/question_bank.h"
 #include "platform/file_error.h"
+#include "platform/folder_claim.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 
@@ -72,11 +74,23 @@ int paperCommand(const QStringList& args) {
         // The pictures and icons lie in the folder img beside the bank, as in the data folder.
         const QString images = bankFile.absolutePath() + QStringLiteral("/img");
         const QString dir = QFileInfo(paper->dir).absoluteFilePath();
+        // The claim lies beside the folder, in the folder that write creates it in.
+        const QString parent = QFileInfo(dir).path();
+        if (paper->action == QStringLiteral("write") && !QDir().mkpath(parent)) {
+            throw FileError(QStringLiteral("cannot create folder"), parent);
+        }
+        // A folder whose examination runs (here or on another machine sharing it) is refused;
+        // while this command writes, no examination can start in it either.
+        const FolderClaim claim = FolderClaim::take(dir, QStringLiteral("quorvane-admin"));
         if (paper->action == QStringLiteral("write")) {
             writePaperFolder(*bank, paper->set, dir, images);
         } else {
             writePaperAnswers(*bank, paper->set, dir, images);
         }
+    } catch (const FolderInUseError& error) {
+        return fail(step + QStringLiteral("the folder ") + printableName(paper->dir) +
+                    QStringLiteral(" is ") + printableName(QString::fromStdString(error.what())) +
+                    QStringLiteral("; nothing was written"));
     } catch (const ExamFileError& error) {
         return fail(step + error.message());
     } catch (const BankError& error) {

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "check/check_command.h"
 #include "platform/display.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,9 +23,14 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--check-window") == 0) {
+        // Only looks: it needs no claim on drive C.
         qv::startCheckWindow();
-    } else {
-        qv::startExamination();
+        return app.exec();
     }
+    qv::SingleInstance instance(qv::instanceLockFile());
+    if (instance.role() == qv::SingleInstance::Role::Later) {
+        return qv::handOverToRunningProgram(instance);
+    }
+    qv::startExamination(instance);
     return app.exec();
 }

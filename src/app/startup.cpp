@@ -2,12 +2,19 @@
 
 #include "check/frm_check.h"
 #include "examination/ide_start.h"
+#include "front_window.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
+#include "platform/dialogs.h"
+#include "platform/program_end.h"
+#include "platform/qt_translations.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QtGlobal>
+
+#include <chrono>
 
 namespace qv {
 namespace {
@@ -26,9 +33,24 @@ void provisionSampleData() {
 
 }  // namespace
 
-void startExamination() {
+int handOverToRunningProgram(SingleInstance& instance) {
+    using namespace std::chrono_literals;
+    if (instance.askRunningProgramToFront(5s)) return 0;
+    dialogs().messageBox({QStringLiteral("考试系统已经在运行,但没有响应。请稍后再试。"),
+                          applicationTitle(), MsgButtons::Ok, MsgIcon::Information, 1});
+    return 1;
+}
+
+void startExamination(SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    if (!installQtChineseTranslations())
+        qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");
+    // Hidden windows alone would leave the process running with nothing on screen.
+    Forms::setEndWhenNoWindowShown(true);
+    endOnTerminationSignals();
+    atProgramEnd([&instance] { instance.release(); });
+    QObject::connect(&instance, &SingleInstance::frontRequested, &bringProgramToFront);
     provisionSampleData();
     installScoreWindow();
     setCheckWindowOpener([] {

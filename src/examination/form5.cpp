@@ -8,12 +8,14 @@
 #include "platform/dialogs.h"
 #include "platform/file_error.h"
 #include "platform/twips.h"
+#include "platform/window_type.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace qv {
 namespace {
@@ -22,6 +24,7 @@ constexpr quint32 kDarkBlue = 0x00C00000;
 constexpr int kTranslucent = 100;
 constexpr int kOpaque = 255;
 const QString kInfoTitle = QStringLiteral("Quorvane_信息提示");
+constexpr int kHomingDelayMs = 100;
 
 QRect screenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -60,8 +63,22 @@ Form5::Form5() {
 void Form5::Form_Load() {
     setFixedSize(462, 19);
     const QRect area = screenArea();
-    move(area.x() + (area.width() - width()) / 2, area.y());
+    home_ = QPoint(area.x() + (area.width() - width()) / 2, area.y());
+    move(home_);
+    // The student can neither move, close nor minimise the bar.
+    markAsDock(this);
     SetWindowAlpha(this, kTranslucent);
+}
+
+void Form5::moveEvent(QMoveEvent* event) {
+    Form::moveEvent(event);
+    // A window manager that moves it anyway is undone, without fighting it at full speed.
+    if (pos() == home_ || homing_) return;
+    homing_ = true;
+    QTimer::singleShot(kHomingDelayMs, this, [this] {
+        homing_ = false;
+        if (pos() != home_) move(home_);
+    });
 }
 
 bool Form5::CanLayerWindows() {
@@ -143,7 +160,11 @@ void Form5::Label1_Click() {
         Forms::get<Form4>().hide();
         Label1->setText(QStringLiteral("显示窗口"));
     } else {
-        Forms::get<Form4>().show();
+        Form4& main = Forms::get<Form4>();
+        // A main window the student minimised comes back as well.
+        main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+        main.show();
+        main.raise();
         Label1->setText(QStringLiteral("隐藏窗口"));
     }
 }

@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "exam_claim.h"
 #include "exam_state.h"
 #include "login_failures.h"
 #include "login_texts.h"
@@ -287,6 +288,10 @@ void Form2::afterConfirmation() {
     ExamState& state = ExamState::get();
     state.StudentDir = studentDirFor(state.TicketNo);
     resumeAccepted_ = false;
+    if (const auto holder = studentFolderHolder(state.StudentDir)) {
+        refuseFolderInUse(*holder);
+        return;
+    }
     if (!studentFolderExists(state.StudentDir)) {
         Command2->setText(kDrawPaper);
         Command3->setText(kReenterTicket);
@@ -299,6 +304,14 @@ void Form2::afterConfirmation() {
     Command3->setText(kReenterTicket);
     showTicketLabel();
     showPasswordPanel();
+}
+
+// Another program's examination runs in the folder: nothing here may draw or resume it.
+void Form2::refuseFolderInUse(const FolderClaimHolder& holder) {
+    const QString folder = ExamState::get().StudentDir;
+    dialogs().messageBox(login_messages::folderInUse(ExamState::get().TicketNo, holder,
+                                                     studentFolderClaimFile(folder)));
+    backToTicketEntry();
 }
 
 void Form2::passwordCheck() {

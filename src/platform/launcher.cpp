@@ -1,6 +1,7 @@
 #include "launcher.h"
 
 #include "paths.h"
+#include "program_end.h"
 #include "wine_locale.h"
 #include "wine_start.h"
 
@@ -42,9 +43,12 @@ class ProcessLauncher : public Launcher {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath));
     }
     bool restartSelf() override {
+        // The fresh copy must find this one's lock and claims given back, not running.
+        runProgramEndHandlers();
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     }
     void endProgram() override {
+        runProgramEndHandlers();
         std::fflush(nullptr);
         std::_Exit(0);
     }

@@ -32,9 +32,11 @@ class Launcher {
     // Opens a web address or a host file with the desktop's handler.
     virtual bool openUrl(const QString& url) = 0;
     virtual bool openFile(const QString& hostPath) = 0;
-    // Starts a fresh copy of this program.
+    // Starts a fresh copy of this program, after giving back what this one holds
+    // (runProgramEndHandlers), so that the copy does not find it running.
     virtual bool restartSelf() = 0;
-    // Ends this program at once: no further handlers run. The caller returns right after.
+    // Ends this program at once: what it holds is given back (runProgramEndHandlers), then no
+    // further handlers run. The caller returns right after.
     virtual void endProgram() = 0;
 };
 

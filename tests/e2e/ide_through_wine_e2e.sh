@@ -64,18 +64,17 @@ start_ide() {
 }
 # Clicks 交卷 on the bar and confirms with OK (Cancel is the default button).
 hand_in() {
-    local pos box
-    pos=$(xdotool getwindowgeometry "$bar" | awk '/Position/ {print $2}')
-    xdotool mousemove $((${pos%,*} + 430)) $((${pos#*,} + 9)) click 1
+    local box
+    bar_click "$bar" 430
     box=$(wait_window "Quorvane_信息提示" 10) || fail "no hand-in confirmation"
     send_keys "$box" shift+Tab space
-    wait_for "e2e_gone $box" 5 || fail "confirmation box stays"
+    wait_for "gone $box" 5 || fail "confirmation box stays"
 }
 
 # --- a VB6.EXE that is no program: the student is told, and the clock runs on ----------------
-e2e_login_to_examination
-main=$(windows_named "^$main_title\$" | tail -n 1)
-bar=$(e2e_find_bar)
+QV_LOG="$out" qv_login 01
+qv_begin_exam "$main_title"
+app=$QV_PID main=$QV_MAIN bar=$QV_BAR
 echo "this is not a program" >"$work/VB6.EXE"
 standin_install "$work/VB6.EXE"
 seen=$(time_count)
@@ -84,7 +83,7 @@ box=$(wait_window "考试提示" 60) || fail "no message when wine cannot run VB
 screenshot ide_through_wine_not_a_program
 wait_for "[ \"\$(time_count)\" -lt $seen ]" 3 || fail "the clock stood still while wine tried"
 send_keys "$box" Return
-wait_for "e2e_gone $box" 5 || fail "the message stays"
+wait_for "gone $box" 5 || fail "the message stays"
 # Then the set-up check is offered (Yes is the default); it runs wine while the clock goes on.
 offer=$(wait_window "考试提示" 10) || fail "no offer of the set-up check"
 send_keys "$offer" Return
@@ -95,7 +94,7 @@ wait_for "xdotool getwindowname $check >/dev/null" 5
 screenshot ide_through_wine_check_window
 send_keys "$check" Escape
 xdotool windowclose "$check" 2>/dev/null || true
-wait_for "e2e_gone $check" 5 || fail "the set-up check window stays"
+wait_for "gone $check" 5 || fail "the set-up check window stays"
 
 # --- the stand-in starts in the student folder -----------------------------------------------
 standin_install "$standin_built/vb6_standin.exe"
@@ -129,8 +128,8 @@ hand_in
 refusal=$(wait_window "Quorvane_信息提示" 10) || fail "hand-in not refused with the IDE open"
 [ -z "$(windows_named '^Form1$')" ] || fail "the paper was handed in with the IDE open"
 send_keys "$refusal" Return
-wait_for "e2e_gone $refusal" 5 || fail "the refusal stays"
-e2e_find_bar >/dev/null || fail "the bar went after the refusal"
+wait_for "gone $refusal" 5 || fail "the refusal stays"
+find_bar >/dev/null || fail "the bar went after the refusal"
 
 # --- a resume with 3 seconds left: the time-out sees the IDE and gives the delay --------------
 kill -9 "$app"
@@ -139,17 +138,17 @@ app=""
 wait_for "[ -z \"\$(windows_named '^Quorvane')\" ]" 10 || fail "windows of the killed run stay"
 [ -n "$(windows_named "^$ide_title\$")" ] || fail "the IDE ended with the program"
 printf ' 3 \r\n' >"$student/tovo.tim"
-e2e_login_to_examination resume
-main=$(windows_named "^$main_title\$" | tail -n 1)
-bar=$(e2e_find_bar)
+QV_LOG="$out" qv_login 01 qzt
+qv_begin_exam "$main_title"
+app=$QV_PID main=$QV_MAIN bar=$QV_BAR
 prompt=$(wait_window "Quorvane_信息提示" 15) || fail "no delay prompt at the time-out"
 screenshot ide_through_wine_delay_prompt
 [ -z "$(windows_named '^Form1$')" ] || fail "handed in by force with the IDE open"
 send_keys "$prompt" plus plus plus Return
-wait_for "e2e_gone $prompt" 5 || fail "the delay prompt stays after +++"
+wait_for "gone $prompt" 5 || fail "the delay prompt stays after +++"
 wait_for "[ \"\$(time_count)\" -ge 50 ] && [ \"\$(time_count)\" -le 59 ]" 5 ||
     fail "+++ did not give 60 seconds: $(od -c "$student/tovo.tim")"
-e2e_find_bar >/dev/null || fail "the bar went after the delay"
+find_bar >/dev/null || fail "the bar went after the delay"
 
 # --- the IDE closed, the hand-in grades what it saved -----------------------------------------
 wmctrl -i -c "$ide"

@@ -65,7 +65,7 @@ echo "without DISPLAY: status $status: $told" >>"$out"
 "$QV_BIN/quorvane" >>"$out" 2>&1 &
 app=$!
 start=$(wait_window "Quorvane" 20) || e2e_fail "the start screen is no X11 window on Xwayland"
-wait_for "[ \"\$(e2e_geometry_of $start)\" = 640x455 ]" 10 || e2e_fail "start screen not laid out"
+wait_for "[ \"\$(geometry_of $start)\" = 640x455 ]" 10 || e2e_fail "start screen not laid out"
 [ "$(asked_location "$start")" = "$(((width - 640) / 2)),$(((height - 455) / 2))" ] ||
     e2e_fail "the start screen asks for $(asked_location "$start")"
 kill "$app"
@@ -80,8 +80,8 @@ mkdir -p "$student/WARN"
 printf ' 5400 \r\n' >"$student/tovo.tim"
 QT_QPA_PLATFORM=xcb "$QV_BIN/../../tests/e2e/helpers/qv_exam_harness" --start >>"$out" 2>&1 &
 app=$!
-wait_for e2e_find_bar 20 || e2e_fail "the exam bar is no X11 window on Xwayland"
-bar=$(e2e_find_bar)
+wait_for find_bar 20 || e2e_fail "the exam bar is no X11 window on Xwayland"
+bar=$(find_bar)
 [ "$(asked_location "$bar")" = "$(((width - 462) / 2)),0" ] ||
     e2e_fail "the bar asks for $(asked_location "$bar")"
 # weston's X window manager offers no "above" state (it supports only maximised and full
