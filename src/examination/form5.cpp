@@ -6,6 +6,7 @@
 #include "login/exam_state.h"
 #include "login/time_file.h"
 #include "platform/dialogs.h"
+#include "platform/display.h"
 #include "platform/file_error.h"
 #include "platform/twips.h"
 #include "platform/window_type.h"
@@ -35,7 +36,7 @@ QRect screenArea() {
 
 Form5::Form5() {
     setWindowTitle(QStringLiteral("Quorvane"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | stayOnTopFlags());
     Picture1 = new VbImage(this, pictures::examBarStrip());
     Picture1->move(0, 0);
     const auto label = [this](const QString& caption, int left, int width) {

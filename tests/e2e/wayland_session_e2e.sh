@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A student's Wayland desktop: weston's headless back end with Xwayland, a session in which Qt
 # would by itself open Wayland windows (qt6-wayland installed, XDG_SESSION_TYPE=wayland). The
-# program runs on Xwayland instead: its start screen and its exam bar are X11 windows, the
-# start screen asks to be centred and the bar to sit centred at the top edge (and above all
-# others where the compositor's window manager offers that). With the Wayland session but no X
-# display, it ends with a Chinese message naming Xwayland.
+# program runs on Xwayland instead: its start screen and its exam bar are X11 windows. Where
+# the compositor shows them (its scene graph, through weston-debug): the start screen centred,
+# the bar at the top edge, centred, and above another program's window raised over it. With the
+# Wayland session but no X display, the program ends with a Chinese message naming Xwayland.
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$E2E_LIB"
@@ -36,7 +36,8 @@ trap cleanup EXIT
 
 printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$session/weston.ini"
 export XDG_RUNTIME_DIR="$session" XDG_SESSION_TYPE=wayland
-weston --config="$session/weston.ini" --backend=headless-backend.so --xwayland \
+# --debug lets weston-debug read the scene graph: where each window is, and which is above.
+weston --config="$session/weston.ini" --backend=headless-backend.so --xwayland --debug \
     --socket=wayland-qv --width=1280 --height=1024 >"$session/weston.log" 2>&1 &
 pids+=($!)
 wait_for "grep -q 'xserver listening on display' '$session/weston.log'" 20 ||
@@ -49,9 +50,15 @@ wait_for "xdpyinfo" 20 || e2e_fail "Xwayland at $DISPLAY does not answer"
 read -r width height < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 echo "weston with Xwayland on $DISPLAY, $width x $height" >>"$out"
 
-# The location a window asks for (WM_NORMAL_HINTS "user specified location: X, Y").
-asked_location() {
-    xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*user specified location: \([0-9-]*\), \([0-9-]*\).*/\1,\2/p'
+# The compositor's scene graph: every view, topmost first, with its place.
+scene() { timeout 10 weston-debug scene-graph 2>/dev/null; }
+# The place "X1 Y1 X2 Y2" of the first view whose line matches the pattern.
+view_place() {
+    scene | grep -A1 "$1" | sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p' | head -n 1
+}
+# The line of the scene graph at which the view with this place or title starts (lower: above).
+view_line() {
+    scene | grep -n -B1 -- "$1" | sed -n 's/^\([0-9]*\)-.*View.*/\1/p; s/^\([0-9]*\):.*View.*/\1/p' | head -n 1
 }
 
 # --- no X display in a Wayland session: told, in Chinese, and the program ends -----------------
@@ -66,13 +73,19 @@ echo "without DISPLAY: status $status: $told" >>"$out"
 app=$!
 start=$(wait_window "Quorvane" 20) || e2e_fail "the start screen is no X11 window on Xwayland"
 wait_for "[ \"\$(geometry_of $start)\" = 640x455 ]" 10 || e2e_fail "start screen not laid out"
-[ "$(asked_location "$start")" = "$(((width - 640) / 2)),$(((height - 455) / 2))" ] ||
-    e2e_fail "the start screen asks for $(asked_location "$start")"
+wait_for "[ -n \"\$(view_place \"top-level window 'Quorvane'\")\" ]" 10 ||
+    e2e_fail "weston shows no start screen: $(scene)"
+read -r x1 y1 x2 y2 < <(view_place "top-level window 'Quorvane'")
+echo "start screen shown at ($x1, $y1) -> ($x2, $y2), frame included" >>"$out"
+# Centred: the frame weston draws around it (title bar and border) moves the middle a little.
+dx=$(((x1 + x2) / 2 - width / 2)) dy=$(((y1 + y2) / 2 - height / 2))
+[ "${dx#-}" -le 24 ] && [ "${dy#-}" -le 24 ] ||
+    e2e_fail "the start screen is not centred: ($x1, $y1) -> ($x2, $y2)"
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=""
 
-# --- the exam bar: an X11 window at the top edge, asking to stay above the others ------------
+# --- the exam bar: at the top edge, above another program's window raised over it -------------
 # The same process that showed the start screen shows the bar; the harness starts the
 # examination at once, on the platform the program chose.
 student="$WINEPREFIX/drive_c/WEXAM/27010001"
@@ -80,18 +93,21 @@ mkdir -p "$student/WARN"
 printf ' 5400 \r\n' >"$student/tovo.tim"
 QT_QPA_PLATFORM=xcb "$QV_BIN/../../tests/e2e/helpers/qv_exam_harness" --start >>"$out" 2>&1 &
 app=$!
-wait_for find_bar 20 || e2e_fail "the exam bar is no X11 window on Xwayland"
-bar=$(find_bar)
-[ "$(asked_location "$bar")" = "$(((width - 462) / 2)),0" ] ||
-    e2e_fail "the bar asks for $(asked_location "$bar")"
-# weston's X window manager offers no "above" state (it supports only maximised and full
-# screen), so no X11 client can stay on top there; where a window manager offers it, the bar
-# takes it (the openbox runs check that).
-if xprop -root _NET_SUPPORTED | grep -q _NET_WM_STATE_ABOVE; then
-    xprop -id "$bar" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
-        e2e_fail "the bar does not ask to stay above: $(xprop -id "$bar" _NET_WM_STATE)"
-else
-    echo "this compositor's X window manager offers no _NET_WM_STATE_ABOVE" >>"$out"
-fi
-echo "start screen and bar are X11 windows asking for their places" >>"$out"
+bar_place="($(((width - 462) / 2)), 0) -> ($(((width + 462) / 2)), 19)"
+wait_for "scene | grep -qF -- 'position: $bar_place'" 20 ||
+    e2e_fail "the bar is not at the top edge, centred: $(scene)"
+QT_QPA_PLATFORM=xcb "$QV_BIN/../../tests/e2e/helpers/qv_title_window" "Another program" >>"$out" 2>&1 &
+pids+=($!)
+other=$(wait_window "Another program" 20) || e2e_fail "the other program's window did not show"
+xdotool windowmove "$other" $(((width - 462) / 2)) 0
+xdotool windowactivate "$other" 2>/dev/null || true
+wait_for "[ -n \"\$(view_line \"top-level window 'Another program'\")\" ]" 10 ||
+    e2e_fail "weston shows no other window"
+scene >"$QV_ARTIFACTS/wayland_session_scene.txt"
+bar_line=$(view_line "position: $bar_place")
+other_line=$(view_line "top-level window 'Another program'")
+[ -n "$bar_line" ] || e2e_fail "the bar left the top edge: $(scene)"
+[ "$bar_line" -lt "$other_line" ] ||
+    e2e_fail "the other program's window is above the bar (see wayland_session_scene.txt)"
+echo "bar at $bar_place, above the other program's window" >>"$out"
 echo "wayland session e2e passed"
