@@ -31,7 +31,7 @@ foreach(shared Help.CHM site)
 endforeach()
 
 set(qv_packaging_source ${CMAKE_CURRENT_LIST_DIR}/../packaging)
-install(FILES ${qv_packaging_source}/quorvane.desktop
+install(FILES ${qv_packaging_source}/quorvane.desktop ${qv_packaging_source}/quorvane-check.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${qv_packaging_source}/quorvane.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -80,7 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # the faces that stand in for 宋体 and 黑体, and xdg-open for the help file and web pages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, qt6-translations-l10n, fonts-arphic-uming, fonts-wqy-microhei, xdg-utils")
-# The IDE the student writes the answers in runs through wine; the help file opens in xchm,
-# which a default installation should bring.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, xchm")
+# The IDE the student writes the answers in is a 32-bit program run through wine: wine32 is
+# Multi-Arch: foreign, so wine32:i386 satisfies it (with the i386 architecture enabled); wine
+# runs the IDE under zh_CN.UTF-8, which locales generates. The help file opens in xchm, which a
+# default installation should bring.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, wine32, locales, xchm")
 include(CPack)

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "check/frm_check.h"
+#include "examination/ide_start.h"
 #include "front_window.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
@@ -53,11 +55,26 @@ void startExamination(SingleInstance& instance) {
     QObject::connect(&instance, &SingleInstance::frontRequested, &bringProgramToFront);
     provisionSampleData();
     installScoreWindow();
+    setCheckWindowOpener([] {
+        FrmCheck& check = Forms::get<FrmCheck>();
+        check.centreOnScreen();
+        check.show();
+        check.activateWindow();
+    });
     FrmStart& start = Forms::get<FrmStart>();
     start.centreOnScreen();
     start.show();
     start.activateWindow();
     start.setFocus();
+}
+
+void startCheckWindow() {
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    FrmCheck& check = Forms::get<FrmCheck>();
+    // Alone, the window is the program: closing it ends it.
+    QObject::connect(&check, &Form::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    check.centreOnScreen();
+    check.show();
 }
 
 }  // namespace qv

@@ -11,5 +11,7 @@ int handOverToRunningProgram(SingleInstance& instance);
 // Wires the windows together and shows the start screen. The instance is given back when the
 // program ends, and a later start brings this program's windows to the front.
 void startExamination(SingleInstance& instance);
+// Shows the set-up check window ("环境检查") on its own, as its desktop-menu entry starts it.
+void startCheckWindow();
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "form4.h"
 
 #include "form5.h"
+#include "ide_start.h"
 #include "info/info_actions.h"
 #include "login/exam_state.h"
 #include "platform/dialogs.h"
@@ -174,10 +175,9 @@ void Form4::Command3_Click() {
 }
 
 void Form4::MVf_Click() {
-    // The IDE is given the student folder as its working folder; it opens no project itself.
-    if (launcher().startWindowsProgram(kVb6Exe, {}, ExamState::get().StudentDir)) return;
-    dialogs().messageBox({QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."),
-                          QStringLiteral("考试提示"), MsgButtons::Ok, MsgIcon::Information, 1});
+    // The IDE is given the student folder as its working folder; it opens no project itself. A
+    // failure may be told only seconds later, while the clock runs on.
+    launcher().startWindowsProgram(kVb6Exe, {}, ExamState::get().StudentDir, tellIdeStartFailure);
 }
 
 void Form4::MHHHH_Click() {

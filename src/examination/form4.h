@@ -75,8 +75,4 @@ class Form4 : public Form {
     bool shownBefore_ = false;
 };
 
-// The development environment's fixed installation path.
-inline const QString kVb6Exe =
-    QStringLiteral("C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE");
-
 }  // namespace qv

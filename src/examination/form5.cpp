@@ -6,6 +6,7 @@
 #include "login/exam_state.h"
 #include "login/time_file.h"
 #include "platform/dialogs.h"
+#include "platform/display.h"
 #include "platform/file_error.h"
 #include "platform/twips.h"
 #include "platform/window_type.h"
@@ -35,7 +36,7 @@ QRect screenArea() {
 
 Form5::Form5() {
     setWindowTitle(QStringLiteral("Quorvane"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | stayOnTopFlags());
     Picture1 = new VbImage(this, pictures::examBarStrip());
     Picture1->move(0, 0);
     const auto label = [this](const QString& caption, int left, int width) {
@@ -129,7 +130,7 @@ void Form5::timeOut() {
         Module1::ListTopWindows(List1);
         bool ideOpen = false;
         for (int i = 0; i < List1.ListCount() && !ideOpen; ++i) {
-            if (!titleStartsAsVbIde(List1.List(i))) continue;
+            if (!titleContainsVbIde(List1.List(i))) continue;
             ideOpen = true;
             Form4& main = Forms::get<Form4>();
             main.makeTopmost((screenArea().width() - main.frameGeometry().width()) / 2, 30);

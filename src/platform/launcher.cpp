@@ -2,6 +2,8 @@
 
 #include "paths.h"
 #include "program_end.h"
+#include "wine_locale.h"
+#include "wine_start.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,13 +21,22 @@ namespace {
 class ProcessLauncher : public Launcher {
   public:
     bool startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                             const QString& windowsWorkDir) override {
+                             const QString& windowsWorkDir,
+                             const StartFailureHandler& onFailure) override {
+        const auto failNow = [&onFailure](StartFailure failure) {
+            if (onFailure) onFailure(failure);
+            return false;
+        };
         const QString hostWorkDir = DrivePaths::toHost(windowsWorkDir);
-        if (!QFileInfo(hostWorkDir).isDir()) return false;
-        if (!QFileInfo(DrivePaths::toHost(windowsExe)).isFile()) return false;
+        if (!QFileInfo(hostWorkDir).isDir()) return failNow(StartFailure::NotFound);
+        if (!QFileInfo(DrivePaths::toHost(windowsExe)).isFile())
+            return failNow(StartFailure::NotFound);
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty()) return false;
-        return QProcess::startDetached(wine, QStringList{windowsExe} + args, hostWorkDir);
+        if (wine.isEmpty()) return failNow(StartFailure::NoWine);
+        startThroughWine({wine, QStringList{windowsExe} + args, hostWorkDir,
+                          wineEnvironment(QProcessEnvironment::systemEnvironment())},
+                         onFailure);
+        return true;
     }
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
     bool openFile(const QString& hostPath) override {
@@ -57,8 +68,10 @@ void installLauncher(Launcher* implementation) {
 }
 
 bool RecordingLauncher::startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                                            const QString& windowsWorkDir) {
-    starts.push_back({windowsExe, args, windowsWorkDir});
+                                            const QString& windowsWorkDir,
+                                            const StartFailureHandler& onFailure) {
+    starts.push_back({windowsExe, args, windowsWorkDir, onFailure});
+    if (!succeed && onFailure) onFailure(startFailure);
     return succeed;
 }
 

@@ -136,6 +136,43 @@ TEST_F(MainWindow, MissingIdeIsToldAndTheExamGoesOn) {
     EXPECT_TRUE(form.isVisible());
 }
 
+// wine gives up only after it has tried, seconds later; the student is told then, by cause.
+TEST_F(MainWindow, AFailureThatComesLaterIsToldByItsCause) {
+    struct Case {
+        StartFailure failure;
+        QString textStart;
+        QString command;
+    };
+    const std::vector<Case> cases = {
+        {StartFailure::NotRunnable,
+         QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."), QString()},
+        {StartFailure::NotFound, QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."),
+         QString()},
+        {StartFailure::NoWine32, QStringLiteral("本机的wine不能运行32位程序"),
+         QStringLiteral("apt-get install wine32:i386")},
+        {StartFailure::NoWine, QStringLiteral("没有找到wine"),
+         QStringLiteral("apt-get install wine wine32:i386")},
+    };
+    Form4& form = shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textStart.toStdString());
+        programs.launcher.starts.clear();
+        dialogs.messages.clear();
+        form.MVf->trigger();
+        ASSERT_EQ(programs.launcher.starts.size(), 1u);
+        EXPECT_TRUE(dialogs.messages.empty());
+        ASSERT_TRUE(programs.launcher.starts[0].onFailure);
+        programs.launcher.starts[0].onFailure(c.failure);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const MessageRequest& told = dialogs.messages[0];
+        EXPECT_TRUE(told.text.startsWith(c.textStart)) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains(c.command)) << told.text.toStdString();
+        EXPECT_EQ(told.title, QStringLiteral("考试提示"));
+        EXPECT_EQ(told.buttons, MsgButtons::Ok);
+        EXPECT_EQ(told.icon, MsgIcon::Information);
+    }
+}
+
 TEST_F(MainWindow, UnloadOnlyHidesAndKeepsTheText) {
     Form4& form = shown();
     Forms::get<Form5>();
