@@ -29,16 +29,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
-position_of() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2}'; }
-gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
-find_bar() {
-    local id
-    for id in $(windows_named '^Quorvane$'); do
-        [ "$(geometry_of "$id")" = "462x19" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # The program itself, the child of /usr/bin/time.

@@ -30,7 +30,7 @@ QPixmap aboutPicture() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
     for (int x = 6; x < size.width(); x += 14) painter.drawRoundedRect(x, 42, 10, 8, 2, 2);
-    painter.setFont(chineseFont(18, true, QStringLiteral("SimHei")));
+    painter.setFont(chineseFont(18, true, kHeiFace));
     painter.setPen(QColor(255, 224, 120));
     painter.drawText(QRect(0, 6, size.width(), 30), Qt::AlignCenter, QStringLiteral("VB 二级"));
     return pixmap;

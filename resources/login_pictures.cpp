@@ -29,7 +29,7 @@ QPixmap loginBackground() {
     band.setColorAt(0, QColor(255, 255, 255, 55));
     band.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillRect(0, 0, size.width(), 110, band);
-    painter.setFont(chineseFont(34, true, QStringLiteral("SimHei")));
+    painter.setFont(chineseFont(34, true, kHeiFace));
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 28, size.width(), 48), Qt::AlignCenter,
                      QStringLiteral("考 生 登 录"));

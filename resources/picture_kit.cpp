@@ -7,10 +7,10 @@
 namespace qv::pictures {
 
 QFont chineseFont(int pixelSize, bool bold, const QString& family) {
+    // One family only: fontconfig resolves the Windows name through the face aliases (a list of
+    // families would let Qt pass over the name it does not know to the next one). Without the
+    // aliases, glyph fallback still finds an installed Chinese face.
     QFont font(family);
-    // Fall back on any installed CJK face (WenQuanYi Micro Hei on our machines).
-    font.setFamilies(
-        {family, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

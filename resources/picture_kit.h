@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/font_faces.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -8,8 +10,8 @@
 namespace qv::pictures {
 
 // Small painting helpers shared by the window pictures.
-QFont chineseFont(int pixelSize, bool bold = false,
-                  const QString& family = QStringLiteral("SimSun"));
+// A face by its Windows name (宋体 unless named), which the face aliases map to a packaged one.
+QFont chineseFont(int pixelSize, bool bold = false, const QString& family = kSongFace);
 
 // A rounded button face with a caption; highlighted faces are lighter and glow.
 QPixmap buttonFace(QSize size, const QString& caption, const QColor& base, bool highlighted,

@@ -23,11 +23,11 @@ QPixmap startBackground() {
     band.setColorAt(0, QColor(255, 255, 255, 40));
     band.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillRect(0, 40, size.width(), 160, band);
-    painter.setFont(chineseFont(40, true, QStringLiteral("SimHei")));
+    painter.setFont(chineseFont(40, true, kHeiFace));
     painter.setPen(QColor(255, 255, 255));
     painter.drawText(QRect(0, 70, size.width(), 56), Qt::AlignCenter,
                      QStringLiteral("全国计算机等级考试模拟系统"));
-    painter.setFont(chineseFont(26, true, QStringLiteral("SimHei")));
+    painter.setFont(chineseFont(26, true, kHeiFace));
     painter.setPen(QColor(255, 224, 120));
     painter.drawText(QRect(0, 136, size.width(), 40), Qt::AlignCenter,
                      QStringLiteral("二级 Visual Basic 上机考试"));

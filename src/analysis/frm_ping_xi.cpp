@@ -22,11 +22,9 @@ namespace {
 
 constexpr int kRuleStep = 180;
 
-// The table is laid out on half-width cells (CellLabel), so any CJK face lines it up.
+// 宋体 of 12 pixels: half-width cells of 6 pixels and lines of 12, one rule step (180 twips).
 QFont tableFont() {
-    QFont font = pictures::chineseFont(12, false, QStringLiteral("WenQuanYi Micro Hei Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
+    return pictures::chineseFont(12);
 }
 
 VbLabel* tableLabel(QWidget* parent, const QString& text) {

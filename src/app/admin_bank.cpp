@@ -1,8 +1,10 @@
+#include "app/admin_cli.h"
 #include "app/admin_commands.h"
 
 #include "login/bank_check.h"
 #include "login/bank_json.h"
 #include "login/bank_source.h"
+#include "login/bank_warnings.h"
 #include "login/question_bank.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <functional>
 
 namespace qv::admin {
 namespace {
@@ -53,37 +56,79 @@ int count(const QString& bankPath) {
 int check(const QString& bankPath) {
     const auto bank = openBankFile(bankPath);
     const QString img = QFileInfo(bankPath).absoluteDir().filePath(QStringLiteral("img"));
-    const std::vector<BankFinding> findings = checkBank(readAllRecords(*bank), img);
+    const std::vector<BankRecord> records = readAllRecords(*bank);
+    const std::vector<BankFinding> findings = checkBank(records, img);
     for (const BankFinding& finding : findings) writeOut(finding.line().toUtf8() + '\n');
+    // Warnings do not fail the check: the bank works, it only grades some correct programs low.
+    for (const BankFinding& warning : bankWarnings(records)) {
+        writeOut("warning: " + warning.line().toUtf8() + '\n');
+    }
     return findings.empty() ? 0 : 1;
 }
 
 }  // namespace
 
+std::vector<std::pair<QString, QString>> bankSynopses() {
+    return {
+        {QStringLiteral("bank build SOURCE OUT"),
+         QStringLiteral("encrypted bank from a JSON file or a folder like data/bank")},
+        {QStringLiteral("bank dump BANK"), QStringLiteral("every record as JSON, in stored order")},
+        {QStringLiteral("bank count BANK"),
+         QStringLiteral("the number of sets, as the login counts them")},
+        {QStringLiteral("bank check BANK"),
+         QStringLiteral("what is broken (exit 1 when anything is), and warnings")}};
+}
+
 int bankCommand(const QStringList& args) {
-    const QString sub = args.value(0);
-    const qsizetype wanted = sub == QStringLiteral("build") ? 3 : 2;
-    const bool known = sub == QStringLiteral("build") || sub == QStringLiteral("dump") ||
-                       sub == QStringLiteral("count") || sub == QStringLiteral("check");
-    if (!known) {
-        return fail(QStringLiteral("bank: unknown sub-command \"") + sub +
-                    QStringLiteral("\" (build, dump, count or check)"));
+    // Each sub-command: its description, its arguments and what it does with them.
+    struct Action {
+        QString description;
+        std::vector<std::pair<QString, QString>> arguments;
+        std::function<int(const CommandLine&)> run;
+    };
+    const std::pair<QString, QString> bankFile{QStringLiteral("BANK"),
+                                               QStringLiteral("the question bank file")};
+    const std::vector<Action> actions{
+        {QStringLiteral("Builds an encrypted question bank OUT from SOURCE: a JSON file in the "
+                        "form bank dump writes, or a source folder laid out like data/bank. An "
+                        "existing OUT is replaced only once the whole source has been read."),
+         {{QStringLiteral("SOURCE"), QStringLiteral("a JSON file or a source folder")},
+          {QStringLiteral("OUT"), QStringLiteral("the bank to write")}},
+         [](const CommandLine& line) { return build(line.argument(0), line.argument(1)); }},
+        {QStringLiteral("Prints every record of the bank as JSON, in stored order."),
+         {bankFile},
+         [](const CommandLine& line) { return dump(line.argument(0)); }},
+        {QStringLiteral("Prints the number of question sets, as the login counts them."),
+         {bankFile},
+         [](const CommandLine& line) { return count(line.argument(0)); }},
+        {QStringLiteral("Lists what is broken in the bank, one \"key field: problem\" line each, "
+                        "and exits 1 when anything is; then warns (\"warning: ...\" lines) about "
+                        "what would cost a correct program points. Pictures are looked for in the "
+                        "folder img beside the bank."),
+         {bankFile},
+         [](const CommandLine& line) { return check(line.argument(0)); }},
+    };
+    const auto synopses = bankSynopses();
+    std::vector<SubCommand> commands;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const QString name = synopses[i].first.section(QChar(' '), 1, 1);
+        commands.push_back(
+            {name, {synopses[i]}, [name, action = actions[i]](const QStringList& words) {
+                 CommandLine line(QStringLiteral("bank ") + name, action.description);
+                 for (const auto& [argument, meaning] : action.arguments) {
+                     line.addArgument(argument, meaning);
+                 }
+                 int status = 0;
+                 if (!line.parse(words, status)) return status;
+                 try {
+                     return action.run(line);
+                 } catch (const BankError& error) {
+                     return line.fail(error.message());
+                 }
+             }});
     }
-    if (args.size() != wanted) {
-        return fail(QStringLiteral("bank ") + sub + QStringLiteral(": usage: bank ") + sub +
-                    (wanted == 3 ? QStringLiteral(" SOURCE OUT") : QStringLiteral(" BANK")));
-    }
-    try {
-        if (sub == QStringLiteral("build")) return build(args.at(1), args.at(2));
-        if (sub == QStringLiteral("dump")) return dump(args.at(1));
-        if (sub == QStringLiteral("count")) return count(args.at(1));
-        return check(args.at(1));
-    } catch (const BankError& error) {
-        // One line, whatever the message quotes.
-        QString message = error.message();
-        message.replace(u'\r', u' ').replace(u'\n', u' ');
-        return fail(QStringLiteral("bank ") + sub + QStringLiteral(": ") + message);
-    }
+    return dispatch(QStringLiteral("bank"),
+                    QStringLiteral("Builds, reads and checks question banks."), commands, args);
 }
 
 }  // namespace qv::admin

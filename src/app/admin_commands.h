@@ -2,16 +2,18 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace qv::admin {
 
-// Each sub-command gets the words after its name and returns the exit status (0 or 1). Errors
-// are one line on stderr.
+// Each command gets the words after its name and returns the exit status: 0, or 1 after one
+// line on stderr. Each answers --help with its own help on stdout.
 int bankCommand(const QStringList& args);
+// The lines of the bank sub-commands in a usage text.
+std::vector<std::pair<QString, QString>> bankSynopses();
 int paperCommand(const QStringList& args);
 int gradeCommand(const QStringList& args);
 int gradeAllCommand(const QStringList& args);
-
-// Prints "quorvane-admin: <message>" on stderr and returns 1.
-int fail(const QString& message);
 
 }  // namespace qv::admin

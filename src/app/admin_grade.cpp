@@ -1,3 +1,4 @@
+#include "app/admin_cli.h"
 #include "app/admin_commands.h"
 
 #include "grading/grader.h"
@@ -10,41 +11,10 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <map>
 #include <optional>
 
 namespace qv::admin {
 namespace {
-
-// --name VALUE options and --flag switches; anything else is an error.
-struct Options {
-    std::map<QString, QString> values;
-    bool json = false;
-};
-
-std::optional<Options> parseOptions(const QStringList& args, const QStringList& valueNames,
-                                    bool allowJson, QString& error) {
-    Options options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& word = args.at(i);
-        if (allowJson && word == QStringLiteral("--json")) {
-            options.json = true;
-        } else if (valueNames.contains(word) && i + 1 < args.size()) {
-            options.values[word] = args.at(++i);
-        } else {
-            error = valueNames.contains(word) ? word + QStringLiteral(" needs a value")
-                                              : QStringLiteral("unexpected argument: ") + word;
-            return std::nullopt;
-        }
-    }
-    for (const QString& name : valueNames) {
-        if (!options.values.count(name)) {
-            error = QStringLiteral("missing ") + name;
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 QString jsonString(const QString& text) {
     QString out = QStringLiteral("\"");
@@ -111,13 +81,29 @@ QString jsonReport(const PaperGrade& grade, int setNo, const std::array<QString,
     return json + QStringLiteral("]}\n");
 }
 
-std::unique_ptr<Connection> openBank(const QString& path, QString& error) {
+bool hasSet(Connection& bank, int setNo, QString& error) {
     try {
-        return openBankFile(path);
+        requireSet(bank, setNo);
+        return true;
+    } catch (const BankError& e) {
+        error = e.message();
+    } catch (const DatabaseError& e) {
+        error = QStringLiteral("question bank: ") + QString::fromStdString(e.what());
+    }
+    return false;
+}
+
+// The bank, and when a set is given (not 0), proof that it holds that set.
+std::unique_ptr<Connection> openBank(const QString& path, int setNo, QString& error) {
+    std::unique_ptr<Connection> bank;
+    try {
+        bank = openBankFile(path);
     } catch (const BankError& e) {
         error = e.message();
         return nullptr;
     }
+    if (setNo != 0 && !hasSet(*bank, setNo, error)) return nullptr;
+    return bank;
 }
 
 // Grades one folder; a failing bank gives no grade and says why.
@@ -136,26 +122,32 @@ std::optional<PaperGrade> gradeFolder(Connection& bank, int setNo, const QString
 }  // namespace
 
 int gradeCommand(const QStringList& args) {
+    CommandLine line(QStringLiteral("grade"),
+                     QStringLiteral("Grades one exam folder as the hand-in does and prints the "
+                                    "report rows (items 1 to 5, then the total) and the grading "
+                                    "messages."));
+    line.addBankOption();
+    line.addValueOption(QStringLiteral("set"), QStringLiteral("N"),
+                        QStringLiteral("the set the folder was drawn from"));
+    line.addValueOption(QStringLiteral("dir"), QStringLiteral("DIR"),
+                        QStringLiteral("the exam folder"));
+    line.addSwitch(QStringLiteral("json"),
+                   QStringLiteral("print one JSON object: set, total, items (item, score, max, "
+                                  "notes) and rows"));
+    int status = 0;
+    int setNo = 0;
+    if (!line.parse(args, status) || !line.setNumber(setNo, status)) return status;
+    const QString dir = line.value(QStringLiteral("dir"));
+    if (!QFileInfo(dir).isDir()) return line.fail(QStringLiteral("no such folder: ") + dir);
     QString error;
-    const auto options = parseOptions(
-        args, {QStringLiteral("--bank"), QStringLiteral("--set"), QStringLiteral("--dir")}, true,
-        error);
-    if (!options) return fail(QStringLiteral("grade: ") + error);
-    bool ok = false;
-    const int setNo = options->values.at(QStringLiteral("--set")).toInt(&ok);
-    if (!ok || setNo < 1 || setNo > INT16_MAX) {
-        return fail(QStringLiteral("grade: --set needs a set number from 1 to 32767"));
-    }
-    const QString dir = options->values.at(QStringLiteral("--dir"));
-    if (!QFileInfo(dir).isDir()) return fail(QStringLiteral("grade: no such folder: ") + dir);
-    const auto bank = openBank(options->values.at(QStringLiteral("--bank")), error);
-    if (!bank) return fail(QStringLiteral("grade: ") + error);
+    const auto bank = openBank(line.value(QStringLiteral("bank")), setNo, error);
+    if (!bank) return line.fail(error);
 
     std::array<QString, 6> notes;
     const std::optional<PaperGrade> grade = gradeFolder(*bank, setNo, dir, notes, error);
-    if (!grade) return fail(QStringLiteral("grade: ") + error);
+    if (!grade) return line.fail(error);
     QTextStream out(stdout);
-    if (options->json) {
+    if (line.isSet(QStringLiteral("json"))) {
         out << jsonReport(*grade, setNo, notes);
         return 0;
     }
@@ -165,36 +157,44 @@ int gradeCommand(const QStringList& args) {
 }
 
 int gradeAllCommand(const QStringList& args) {
+    CommandLine line(QStringLiteral("grade-all"),
+                     QStringLiteral("Grades every folder below DIR whose name ends in three "
+                                    "digits (the set number, as in a student folder) and prints "
+                                    "one CSV line per folder: "
+                                    "folder,set,item1,item2,item3,item4,item5,total."));
+    line.addBankOption();
+    line.addValueOption(QStringLiteral("root"), QStringLiteral("DIR"),
+                        QStringLiteral("the folder holding the exam folders, such as WEXAM"));
+    int status = 0;
+    if (!line.parse(args, status)) return status;
+    const QDir root(line.value(QStringLiteral("root")));
+    if (!root.exists()) return line.fail(QStringLiteral("no such folder: ") + root.path());
     QString error;
-    const auto options =
-        parseOptions(args, {QStringLiteral("--bank"), QStringLiteral("--root")}, false, error);
-    if (!options) return fail(QStringLiteral("grade-all: ") + error);
-    const QDir root(options->values.at(QStringLiteral("--root")));
-    if (!root.exists()) return fail(QStringLiteral("grade-all: no such folder: ") + root.path());
-    const auto bank = openBank(options->values.at(QStringLiteral("--bank")), error);
-    if (!bank) return fail(QStringLiteral("grade-all: ") + error);
+    const auto bank = openBank(line.value(QStringLiteral("bank")), 0, error);
+    if (!bank) return line.fail(error);
 
     // A student folder ends in the last digits of the ticket, whose last three are the set.
     static const QRegularExpression setDigits(QStringLiteral("[0-9]{3}$"));
-    QTextStream out(stdout);
-    out << "folder,set,item1,item2,item3,item4,item5,total\n";
+    QString csv = QStringLiteral("folder,set,item1,item2,item3,item4,item5,total\n");
     const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& folder : folders) {
         const QRegularExpressionMatch match = setDigits.match(folder);
         if (!match.hasMatch()) continue;
         const int setNo = match.captured().toInt();
         std::array<QString, 6> notes;
-        const std::optional<PaperGrade> grade =
-            gradeFolder(*bank, setNo, root.filePath(folder), notes, error);
-        if (!grade) {
-            return fail(QStringLiteral("grade-all: ") + folder + QStringLiteral(": ") + error);
+        std::optional<PaperGrade> grade;
+        if (hasSet(*bank, setNo, error)) {
+            grade = gradeFolder(*bank, setNo, root.filePath(folder), notes, error);
         }
-        out << csvField(folder) << ',' << setNo;
+        if (!grade) return line.fail(folder + QStringLiteral(": ") + error);
+        csv += csvField(folder) + QChar(',') + QString::number(setNo);
         for (int item = 1; item <= 5; ++item) {
-            out << ',' << grade->scores[static_cast<size_t>(item)];
+            csv += QChar(',') + QString::number(grade->scores[static_cast<size_t>(item)]);
         }
-        out << ',' << grade->total << '\n';
+        csv += QChar(',') + QString::number(grade->total) + QChar('\n');
     }
+    // Printed only when every folder was graded, so a failure leaves no partial table.
+    QTextStream(stdout) << csv;
     return 0;
 }
 

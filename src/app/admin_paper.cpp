@@ -1,92 +1,146 @@
+#include "app/admin_cli.h"
 #include "app/admin_commands.h"
 #include "examfiles/exam_files_context.h"
 #include "examfiles/paper_folder.h"
 #include "login/question_bank.h"
 #include "platform/file_error.h"
+#include "platform/folder_claim.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QMap>
-
-#include <optional>
 
 namespace qv::admin {
 namespace {
 
-const QString kPaperUsage =
-    QStringLiteral("usage: paper write|answers --bank BANK --set N --dir DIR");
+bool exists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
-struct PaperArgs {
-    QString action;
-    QString bank;
-    int16_t set = 0;
-    QString dir;
+// What a failed write must take away so that nothing of it is left: the outermost folder it
+// would create, or the contents of the empty folder it was given. Empty when the write would
+// refuse the folder anyway (a file, or a folder with something in it), which is then left alone.
+struct Cleanup {
+    QString removeFolder;
+    QString emptyFolder;
 };
 
-// Returns the arguments, or an empty value after printing why they are wrong.
-std::optional<PaperArgs> parsePaperArgs(const QStringList& args, int& status) {
-    status = 1;
-    if (args.isEmpty() ||
-        (args.first() != QStringLiteral("write") && args.first() != QStringLiteral("answers"))) {
-        fail(kPaperUsage);
-        return std::nullopt;
+Cleanup cleanupFor(const QString& dir) {
+    if (exists(dir)) {
+        const bool empty =
+            QFileInfo(dir).isDir() && QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot);
+        return {QString(), empty ? dir : QString()};
     }
-    QMap<QString, QString> options;
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        const QString& name = args.at(i);
-        const bool known = name == QStringLiteral("--bank") || name == QStringLiteral("--set") ||
-                           name == QStringLiteral("--dir");
-        if (!known || i + 1 >= args.size() || options.contains(name)) {
-            fail(QStringLiteral("paper: ") +
-                 (known ? QStringLiteral("option %1 needs exactly one value; ").arg(name)
-                        : QStringLiteral("unknown option %1; ").arg(name)) +
-                 kPaperUsage);
-            return std::nullopt;
+    QString outermost = dir;
+    for (QString parent = QFileInfo(dir).path(); !exists(parent) && parent != outermost;
+         parent = QFileInfo(parent).path()) {
+        outermost = parent;
+    }
+    return {outermost, QString()};
+}
+
+void removeWhatWasWritten(const Cleanup& cleanup) {
+    if (!cleanup.removeFolder.isEmpty()) QDir(cleanup.removeFolder).removeRecursively();
+    if (cleanup.emptyFolder.isEmpty()) return;
+    const QDir folder(cleanup.emptyFolder);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            QDir(entry.filePath()).removeRecursively();
+        } else {
+            QFile::remove(entry.filePath());
         }
-        options.insert(name, args.at(i + 1));
     }
-    if (options.size() != 3) {
-        fail(QStringLiteral("paper: --bank, --set and --dir are all needed; ") + kPaperUsage);
-        return std::nullopt;
+}
+
+int runPaper(const QString& action, const CommandLine& line) {
+    int set = 0;
+    int status = 0;
+    if (!line.setNumber(set, status)) return status;
+    const QFileInfo bankFile(line.value(QStringLiteral("bank")));
+    const QString dir = QFileInfo(line.value(QStringLiteral("dir"))).absoluteFilePath();
+    const bool writing = action == QStringLiteral("write");
+    try {
+        const std::unique_ptr<Connection> bank = openBankFile(bankFile.absoluteFilePath());
+        requireSet(*bank, set);
+        // The pictures and icons lie in the folder img beside the bank, as in the data folder.
+        const QString images = bankFile.absolutePath() + QStringLiteral("/img");
+        const Cleanup cleanup = writing ? cleanupFor(dir) : Cleanup{};
+        // The claim lies beside the folder, in the folder that write creates it in.
+        const QString parent = QFileInfo(dir).path();
+        if (writing && !QDir().mkpath(parent)) {
+            removeWhatWasWritten(cleanup);
+            throw FileError(QStringLiteral("cannot create folder"), parent);
+        }
+        try {
+            // A folder whose examination runs (here or on another machine sharing it) is
+            // refused; while this command writes, no examination can start in it either.
+            const FolderClaim claim = FolderClaim::take(dir, QStringLiteral("quorvane-admin"));
+            if (writing) {
+                writePaperFolder(*bank, static_cast<int16_t>(set), dir, images);
+            } else {
+                writePaperAnswers(*bank, static_cast<int16_t>(set), dir, images);
+            }
+        } catch (const FolderInUseError&) {
+            // Another program's folder: nothing of it is touched.
+            throw;
+        } catch (...) {
+            // A half-written exam folder would pass for a real one; the claim is given back by
+            // now, so the folders this write made go whole.
+            removeWhatWasWritten(cleanup);
+            throw;
+        }
+    } catch (const FolderInUseError& error) {
+        return line.fail(QStringLiteral("the folder ") +
+                         printableName(line.value(QStringLiteral("dir"))) + QStringLiteral(" is ") +
+                         printableName(QString::fromStdString(error.what())) +
+                         QStringLiteral("; nothing was written"));
+    } catch (const ExamFileError& error) {
+        return line.fail(error.message());
+    } catch (const BankError& error) {
+        return line.fail(printableName(error.message()));
+    } catch (const FileError& error) {
+        return line.fail(printableName(error.message()));
+    } catch (const DatabaseError& error) {
+        return line.fail(printableName(QString::fromStdString(error.what())));
     }
-    bool ok = false;
-    const short set = options.value(QStringLiteral("--set")).toShort(&ok);
-    if (!ok || set < 1) {
-        fail(QStringLiteral("paper: --set needs a set number from 1 to 32767, not ") +
-             options.value(QStringLiteral("--set")));
-        return std::nullopt;
-    }
-    return PaperArgs{args.first(), options.value(QStringLiteral("--bank")), set,
-                     options.value(QStringLiteral("--dir"))};
+    return 0;
+}
+
+SubCommand paperAction(const QString& action, const QString& synopsis, const QString& summary,
+                       const QString& description) {
+    return {action, {{synopsis, summary}}, [action, description](const QStringList& args) {
+                CommandLine line(QStringLiteral("paper ") + action, description);
+                line.addBankOption();
+                line.addValueOption(QStringLiteral("set"), QStringLiteral("N"),
+                                    QStringLiteral("the set number, 1 to the bank's last set"));
+                line.addValueOption(QStringLiteral("dir"), QStringLiteral("DIR"),
+                                    QStringLiteral("the exam folder"));
+                int status = 0;
+                if (!line.parse(args, status)) return status;
+                return runPaper(action, line);
+            }};
 }
 
 }  // namespace
 
 int paperCommand(const QStringList& args) {
-    int status = 0;
-    const std::optional<PaperArgs> paper = parsePaperArgs(args, status);
-    if (!paper) return status;
-    const QString step = QStringLiteral("paper ") + paper->action + QStringLiteral(": ");
-    try {
-        const QFileInfo bankFile(paper->bank);
-        const std::unique_ptr<Connection> bank = openBankFile(bankFile.absoluteFilePath());
-        // The pictures and icons lie in the folder img beside the bank, as in the data folder.
-        const QString images = bankFile.absolutePath() + QStringLiteral("/img");
-        const QString dir = QFileInfo(paper->dir).absoluteFilePath();
-        if (paper->action == QStringLiteral("write")) {
-            writePaperFolder(*bank, paper->set, dir, images);
-        } else {
-            writePaperAnswers(*bank, paper->set, dir, images);
-        }
-    } catch (const ExamFileError& error) {
-        return fail(step + error.message());
-    } catch (const BankError& error) {
-        return fail(step + printableName(error.message()));
-    } catch (const FileError& error) {
-        return fail(step + printableName(error.message()));
-    } catch (const DatabaseError& error) {
-        return fail(step + printableName(QString::fromStdString(error.what())));
-    }
-    return 0;
+    return dispatch(
+        QStringLiteral("paper"), QStringLiteral("Writes exam folders as the examination does."),
+        {paperAction(QStringLiteral("write"),
+                     QStringLiteral("paper write --bank BANK --set N --dir DIR"),
+                     QStringLiteral("a fresh exam folder, as a draw makes it"),
+                     QStringLiteral("Writes the exam files of a set into DIR and its WARN "
+                                    "subfolder, with the full time in tovo.tim, as a draw does. "
+                                    "DIR must not exist or be empty; a write that fails leaves "
+                                    "no folder behind.")),
+         paperAction(QStringLiteral("answers"),
+                     QStringLiteral("paper answers --bank BANK --set N --dir DIR"),
+                     QStringLiteral("the reference answers into DIR"),
+                     QStringLiteral("Writes the reference answers of a set over the files of an "
+                                    "existing exam folder DIR, as 生成答案 does."))},
+        args);
 }
 
 }  // namespace qv::admin

@@ -1,11 +1,21 @@
 #include "startup.h"
 
+#include "check/frm_check.h"
+#include "examination/ide_start.h"
+#include "front_window.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
+#include "platform/dialogs.h"
+#include "platform/font_faces.h"
+#include "platform/program_end.h"
+#include "platform/qt_translations.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QtGlobal>
+
+#include <chrono>
 
 namespace qv {
 namespace {
@@ -24,16 +34,47 @@ void provisionSampleData() {
 
 }  // namespace
 
-void startExamination() {
+int handOverToRunningProgram(SingleInstance& instance) {
+    using namespace std::chrono_literals;
+    if (instance.askRunningProgramToFront(5s)) return 0;
+    dialogs().messageBox({QStringLiteral("考试系统已经在运行,但没有响应。请稍后再试。"),
+                          applicationTitle(), MsgButtons::Ok, MsgIcon::Information, 1});
+    return 1;
+}
+
+void startExamination(SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
+    if (!installQtChineseTranslations())
+        qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");
+    // Hidden windows alone would leave the process running with nothing on screen.
+    Forms::setEndWhenNoWindowShown(true);
+    endOnTerminationSignals();
+    atProgramEnd([&instance] { instance.release(); });
+    QObject::connect(&instance, &SingleInstance::frontRequested, &bringProgramToFront);
     provisionSampleData();
     installScoreWindow();
+    setCheckWindowOpener([] {
+        FrmCheck& check = Forms::get<FrmCheck>();
+        check.centreOnScreen();
+        check.show();
+        check.activateWindow();
+    });
     FrmStart& start = Forms::get<FrmStart>();
     start.centreOnScreen();
     start.show();
     start.activateWindow();
     start.setFocus();
+}
+
+void startCheckWindow() {
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    FrmCheck& check = Forms::get<FrmCheck>();
+    // Alone, the window is the program: closing it ends it.
+    QObject::connect(&check, &Form::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    check.centreOnScreen();
+    check.show();
 }
 
 }  // namespace qv

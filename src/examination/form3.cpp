@@ -24,14 +24,14 @@ Form3::Form3() {
     connect(Background, &VbLabel::MouseMove, this, &Form3::Form_MouseMove);
 
     const auto label = [this](const QString& caption, int left, int top, int pixelSize,
-                              quint32 color, const QString& family = QStringLiteral("SimSun")) {
+                              quint32 color, const QString& family = kSongFace) {
         auto* l = new VbLabel(this, caption);
         l->setFont(pictures::chineseFont(pixelSize, false, family));
         l->setForeColor(color);
         l->place(left, top);
         return l;
     };
-    const QString hei = QStringLiteral("SimHei");
+    const QString hei = kHeiFace;
     Label3 = label(QStringLiteral("Quorvane 二级Visual Basic上机考试"), 0, 480, 28, kWhite, hei);
     Label4 = label(QStringLiteral("考试须知"), 0, 1200, 24, kWhite, hei);
     Label5 = label(QStringLiteral("准考证号:"), 1200, 1920, 16, kWhite);

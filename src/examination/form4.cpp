@@ -1,11 +1,13 @@
 #include "form4.h"
 
 #include "form5.h"
+#include "ide_start.h"
 #include "info/info_actions.h"
 #include "login/exam_state.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "resources/picture_kit.h"
 
 #include <QTimer>
@@ -102,6 +104,14 @@ void Form4::Form_Load() {
     LblDIR->setText(ExamState::get().StudentDir);
 }
 
+void Form4::setVisible(bool visible) {
+    // Opens at its outer size at once: the frame is asked for before the first showing.
+    if (visible && !shownBefore_) {
+        setOuterSizeBeforeShow(this, QSize(twipsToPixels(kOuterWidth), twipsToPixels(kMaxHeight)));
+    }
+    Form::setVisible(visible);
+}
+
 void Form4::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!shownBefore_) centreOnScreen();
@@ -117,14 +127,25 @@ void Form4::moveEvent(QMoveEvent* event) {
 }
 
 void Form4::Form_Resize() {
-    // The sets below resize the window again; those nested calls have nothing left to do.
-    if (resizing_ || ToggleSwitch4 == nullptr) return;
+    // The sets below resize the window again; those nested calls have nothing left to do. A
+    // hidden window's outer size is not known yet; the showing fits it.
+    if (resizing_ || ToggleSwitch4 == nullptr || !isVisible()) return;
     resizing_ = true;
-    if (Width() != kOuterWidth) setWidth(kOuterWidth);
-    if (Height() < kMinHeight) setHeight(kMinHeight);
-    if (Height() > kMaxHeight) setHeight(kMaxHeight);
+    // The frame as the window manager drew it: the toolkit learns it late, and a client size
+    // taken for the outer one would widen the window by its borders.
+    const QMargins frame = frameMargins(this);
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const auto outerWidth = [&] { return pixelsToTwips(width() + extra.width()); };
+    const auto outerHeight = [&] { return pixelsToTwips(height() + extra.height()); };
+    const auto setOuter = [&](int widthTwips, int heightTwips) {
+        resize(twipsToPixels(widthTwips) - extra.width(),
+               twipsToPixels(heightTwips) - extra.height());
+    };
+    if (outerWidth() != kOuterWidth) setOuter(kOuterWidth, outerHeight());
+    if (outerHeight() < kMinHeight) setOuter(kOuterWidth, kMinHeight);
+    if (outerHeight() > kMaxHeight) setOuter(kOuterWidth, kMaxHeight);
     // The window system may apply a new size later; the bounded height is what it will be.
-    const int h = std::clamp(Height(), kMinHeight, kMaxHeight);
+    const int h = std::clamp(outerHeight(), kMinHeight, kMaxHeight);
     ToggleSwitch4->setHeight(h + 5850 - kMaxHeight);
     Label1->resize(Label1->width(), twipsToPixels(h + 5595 - kMaxHeight));
     RTB1->setHeightTwips(h + 5595 - kMaxHeight);
@@ -154,10 +175,9 @@ void Form4::Command3_Click() {
 }
 
 void Form4::MVf_Click() {
-    // The IDE is given the student folder as its working folder; it opens no project itself.
-    if (launcher().startWindowsProgram(kVb6Exe, {}, ExamState::get().StudentDir)) return;
-    dialogs().messageBox({QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."),
-                          QStringLiteral("考试提示"), MsgButtons::Ok, MsgIcon::Information, 1});
+    // The IDE is given the student folder as its working folder; it opens no project itself. A
+    // failure may be told only seconds later, while the clock runs on.
+    launcher().startWindowsProgram(kVb6Exe, {}, ExamState::get().StudentDir, tellIdeStartFailure);
 }
 
 void Form4::MHHHH_Click() {

@@ -64,6 +64,7 @@ class Form4 : public Form {
     RichTextBox* RTB1;
 
   protected:
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -73,9 +74,5 @@ class Form4 : public Form {
     bool resizing_ = false;
     bool shownBefore_ = false;
 };
-
-// The development environment's fixed installation path.
-inline const QString kVb6Exe =
-    QStringLiteral("C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE");
 
 }  // namespace qv

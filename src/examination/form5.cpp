@@ -6,8 +6,10 @@
 #include "login/exam_state.h"
 #include "login/time_file.h"
 #include "platform/dialogs.h"
+#include "platform/display.h"
 #include "platform/file_error.h"
 #include "platform/twips.h"
+#include "platform/window_type.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
 
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace qv {
 namespace {
@@ -23,6 +26,7 @@ constexpr quint32 kDarkBlue = 0x00C00000;
 constexpr int kTranslucent = 100;
 constexpr int kOpaque = 255;
 const QString kInfoTitle = QStringLiteral("Quorvane_信息提示");
+constexpr int kHomingDelayMs = 100;
 
 QRect screenArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -33,7 +37,7 @@ QRect screenArea() {
 
 Form5::Form5() {
     setWindowTitle(QStringLiteral("Quorvane"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | stayOnTopFlags());
     Picture1 = new VbImage(this, pictures::examBarStrip());
     Picture1->move(0, 0);
     const auto label = [this](const QString& caption, int left, int width) {
@@ -61,8 +65,22 @@ Form5::Form5() {
 void Form5::Form_Load() {
     setFixedSize(462, 19);
     const QRect area = screenArea();
-    move(area.x() + (area.width() - width()) / 2, area.y());
+    home_ = QPoint(area.x() + (area.width() - width()) / 2, area.y());
+    move(home_);
+    // The student can neither move, close nor minimise the bar.
+    markAsDock(this);
     SetWindowAlpha(this, kTranslucent);
+}
+
+void Form5::moveEvent(QMoveEvent* event) {
+    Form::moveEvent(event);
+    // A window manager that moves it anyway is undone, without fighting it at full speed.
+    if (pos() == home_ || homing_) return;
+    homing_ = true;
+    QTimer::singleShot(kHomingDelayMs, this, [this] {
+        homing_ = false;
+        if (pos() != home_) move(home_);
+    });
 }
 
 bool Form5::CanLayerWindows() {
@@ -96,13 +114,11 @@ void Form5::writeTime(int16_t seconds) {
         // A box still open about an earlier failure tells this one as well.
         if (timeFileBoxOpen_) return;
         timeFileBoxOpen_ = true;
-        MessageRequest request{QStringLiteral("无法保存剩余考试时间。") + error.message() +
-                                   QStringLiteral("\r考试继续计时,请检查磁盘空间和考生文件夹。"),
-                               kInfoTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1};
-        // The bar's clock stays readable while the box is open.
-        request.keepClear = frameGeometry();
         const QPointer<Form5> self(this);
-        dialogs().messageBox(request);
+        // The dialogs layer puts a box the bar owns below the bar, so the clock stays in view.
+        dialogs().messageBox({QStringLiteral("无法保存剩余考试时间。") + error.message() +
+                                  QStringLiteral("\r考试继续计时,请检查磁盘空间和考生文件夹。"),
+                              kInfoTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1});
         // A time-out while the box was open may have unloaded the bar.
         if (self) timeFileBoxOpen_ = false;
     }
@@ -126,7 +142,7 @@ void Form5::timeOut() {
         Module1::ListTopWindows(List1);
         bool ideOpen = false;
         for (int i = 0; i < List1.ListCount() && !ideOpen; ++i) {
-            if (!titleStartsAsVbIde(List1.List(i))) continue;
+            if (!titleContainsVbIde(List1.List(i))) continue;
             ideOpen = true;
             Form4& main = Forms::get<Form4>();
             main.makeTopmost((screenArea().width() - main.frameGeometry().width()) / 2, 30);
@@ -157,7 +173,11 @@ void Form5::Label1_Click() {
         Forms::get<Form4>().hide();
         Label1->setText(QStringLiteral("显示窗口"));
     } else {
-        Forms::get<Form4>().show();
+        Form4& main = Forms::get<Form4>();
+        // A main window the student minimised comes back as well.
+        main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+        main.show();
+        main.raise();
         Label1->setText(QStringLiteral("隐藏窗口"));
     }
 }

@@ -36,6 +36,7 @@ class Form5 : public Form {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void SetWindowAlpha(QWidget* window, int alpha);
@@ -44,6 +45,8 @@ class Form5 : public Form {
     void timeOut();
     void handIn();
     void writeTime(int16_t seconds);
+    QPoint home_;
+    bool homing_ = false;
     int alpha_ = 255;
     bool timeFileFailed_ = false;
     bool timeFileBoxOpen_ = false;

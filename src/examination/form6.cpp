@@ -1,5 +1,6 @@
 #include "form6.h"
 
+#include "platform/window_frame.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
 
@@ -14,17 +15,26 @@ Form6::Form6() {
     Label1 = new VbLabel(this, QStringLiteral("系统还剩余5分钟,请考生注意存盘以免影响考试成绩!"));
     Label1->setFont(pictures::chineseFont(13));
     Label1->setWordWrap(true);
-    Label1->setGeometry(66, 16, 370, 44);
+    Label1->setGeometry(66, 12, 370, 40);
     Command1 = new QPushButton(QStringLiteral("确认"), this);
-    Command1->setGeometry(185, 76, 80, 28);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 
 void Form6::Form_Load() {
-    // 450 x 120 pixels, 200 pixels from the left and from the top of the screen.
-    setFixedSize(450, 120);
+    // Top-left corner 200 pixels from the left and from the top of the screen.
     move(200, 200);
+}
+
+void Form6::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        // 450 x 120 pixels with the frame, as the window is placed on the screen; fixed.
+        setFixedSize(450, 120);
+        setOuterSizeBeforeShow(this, QSize(450, 120));
+        Command1->setGeometry(185, height() - 34, 80, 26);
+        moveOuterTo(this, QPoint(200, 200));
+    }
+    Form::setVisible(visible);
 }
 
 void Form6::Command1_Click() {

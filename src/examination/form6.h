@@ -14,6 +14,7 @@ class Form6 : public Form {
     Form6();
     void Form_Load() override;
     void Command1_Click();
+    void setVisible(bool visible) override;
 
     VbImage* Picture1;
     VbLabel* Label1;

@@ -26,10 +26,6 @@ int16_t ListTopWindows(WindowListBox& list) {
 
 }  // namespace Module1
 
-bool titleStartsAsVbIde(const QString& title) {
-    return title.left(kVbIdeTitle.size()) == kVbIdeTitle;
-}
-
 bool titleContainsVbIde(const QString& title) {
     return title.contains(kVbIdeTitle, Qt::CaseSensitive);
 }

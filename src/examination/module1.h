@@ -43,9 +43,8 @@ int16_t ListTopWindows(WindowListBox& list);
 // The title of the Visual Basic development environment's main window.
 inline const QString kVbIdeTitle = QStringLiteral("Microsoft Visual Basic");
 
-// The time-out recognises the development environment by the start of a title only; the
-// hand-in finds the text anywhere in it.
-bool titleStartsAsVbIde(const QString& title);
+// The hand-in and the time-out find the text anywhere in a title: once a project is open the
+// IDE's title starts with the project's name ("工程1 - Microsoft Visual Basic [设计]").
 bool titleContainsVbIde(const QString& title);
 
 }  // namespace qv

@@ -24,18 +24,26 @@ void paintBack(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// The support block runs from under its heading to the picture.
+constexpr int kContactLeft = 1050;
+constexpr int kContactWidth = 3630;
+
 VbTextBox* contactBox(QWidget* parent, const QString& text, int top) {
     auto* box = new VbTextBox(parent);
+    box->setFont(pictures::chineseFont(12));
     box->setText(text);
     box->setReadOnly(true);
     box->setFrame(false);
-    box->place(1800, top, 2880, 285);
+    box->setTextMargins(0, 0, 0, 0);
+    box->place(kContactLeft, top, kContactWidth, 285);
+    box->setCursorPosition(0);
     return box;
 }
 
 VbLabel* contactLabel(QWidget* parent, const QString& text, int top) {
     auto* label = new VbLabel(parent, text);
-    label->place(1800, top, 2880, 255);
+    label->setFont(pictures::chineseFont(12));
+    label->place(kContactLeft, top, kContactWidth, 255);
     return label;
 }
 
@@ -65,12 +73,13 @@ frmAbout::frmAbout() {
     Label2 = new VbLabel(this, QStringLiteral("技术支持"));
     Label2->setFont(pictures::chineseFont(14, true));
     Label2->place(1050, 1260, 1200, 255);
-    // The start page of the site shipped with the program; a click opens it.
-    Text3 = contactBox(this, QStringLiteral("http://127.0.0.1:38708/tovo/"), 1620);
+    // The start page of the site shipped with the program (its address is filled in at load);
+    // a click opens it.
+    Text3 = contactBox(this, QString(), 1620);
     Text3->setCursor(Qt::PointingHandCursor);
     Text3->installEventFilter(this);
     Text2 = contactBox(this, QStringLiteral("电子邮件：support@quorvane.example"), 1980);
-    Label3 = contactLabel(this, QStringLiteral("即时消息：Quorvane 校内答疑频道 #vb-level2"), 2340);
+    Label3 = contactLabel(this, QStringLiteral("即时消息：校内答疑频道 #vb-level2"), 2340);
     Label1 = contactLabel(this, QStringLiteral("开发：Quorvane 开发组"), 2700);
     Image1 = new VbImage(this, pictures::aboutPicture());
     Image1->move(twipsToPixels(4800), twipsToPixels(1320));
@@ -92,6 +101,10 @@ void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("关于 ") + kProgramTitle);
     lblVersion->setText(aboutVersionText());
     lblTitle->setText(kProgramTitle);
+    // The address the site really answers on: its usual port may have been taken.
+    const QString site = SiteServer::instance().address(kSiteStartPage);
+    Text3->setText(site.isEmpty() ? QStringLiteral("本机网站未能启动") : site);
+    Text3->setCursorPosition(0);
     // The box opens with OK focused, not the first contact box.
     cmdOK->setFocus();
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kValueBufferSize = 1024;
 
 bool startProgram(const QString& windowsExe) {
-    return launcher().startWindowsProgram(windowsExe, {}, DrivePaths::parentOf(windowsExe));
+    return launcher().startWindowsProgram(windowsExe, {}, DrivePaths::parentOf(windowsExe), {});
 }
 
 }  // namespace

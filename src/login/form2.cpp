@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "exam_claim.h"
 #include "exam_state.h"
 #include "login_failures.h"
 #include "login_texts.h"
@@ -14,6 +15,8 @@
 #include "ticket.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -105,6 +108,10 @@ void Form2::buildControls() {
     Label1->setFont(pictures::chineseFont(12));
     Label1->setForeColor(kYellow);
     Label1->place(0, 0, 2970, 180);
+    // The place is the caption's; its height is one line of the face drawn here, so the
+    // descenders are not cut off.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()),
+                   std::max(Label1->height(), Label1->sizeHint().height()));
     Label5 = new VbLabel(Frame5, QStringLiteral("输入密码:"));
     Label5->setFont(pictures::chineseFont(16, true));
     Label5->setForeColor(kWhite);
@@ -294,6 +301,10 @@ void Form2::afterConfirmation() {
     ExamState& state = ExamState::get();
     state.StudentDir = studentDirFor(state.TicketNo);
     resumeAccepted_ = false;
+    if (const auto holder = studentFolderHolder(state.StudentDir)) {
+        refuseFolderInUse(*holder);
+        return;
+    }
     if (!studentFolderExists(state.StudentDir)) {
         Command2->setText(kDrawPaper);
         Command3->setText(kReenterTicket);
@@ -306,6 +317,14 @@ void Form2::afterConfirmation() {
     Command3->setText(kReenterTicket);
     showTicketLabel();
     showPasswordPanel();
+}
+
+// Another program's examination runs in the folder: nothing here may draw or resume it.
+void Form2::refuseFolderInUse(const FolderClaimHolder& holder) {
+    const QString folder = ExamState::get().StudentDir;
+    dialogs().messageBox(login_messages::folderInUse(ExamState::get().TicketNo, holder,
+                                                     studentFolderClaimFile(folder)));
+    backToTicketEntry();
 }
 
 void Form2::passwordCheck() {

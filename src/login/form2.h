@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/folder_claim.h"
 #include "platform/form.h"
 
 #include <cstdint>
@@ -57,6 +58,7 @@ class Form2 : public Form {
     void showPasswordPanel();
     void showTicketLabel();
     void backToTicketEntry();
+    void refuseFolderInUse(const FolderClaimHolder& holder);
     void showStepHighlight();
     // The draw, in form2_draw.cpp.
     void draw();

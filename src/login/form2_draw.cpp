@@ -1,5 +1,6 @@
 // The draw of the login window: prepares the student folder (fresh or resumed), assembles the
 // question texts and hands over to the notice window.
+#include "exam_claim.h"
 #include "exam_state.h"
 #include "examfiles/exam_file_writer.h"
 #include "examination/form3.h"
@@ -35,8 +36,19 @@ void Form2::draw() {
         }
         texts = assembleQuestionTexts(
             state.StudentDir, readStoredQuestionTexts(*state.BankConn, state.SetNo), state.SetNo);
-        if (!prepareFolder(resume)) return;
+        // From here to the end of the program the folder is this examination's.
+        claimStudentFolder(state.StudentDir);
+        if (!prepareFolder(resume)) {
+            releaseStudentFolder();
+            return;
+        }
+    } catch (const FolderInUseError& error) {
+        ImgWait->hide();
+        refuseFolderInUse(error.holder());
+        return;
     } catch (...) {
+        // The examination did not start: the folder is free again.
+        releaseStudentFolder();
         ImgWait->hide();
         reportFailure(std::current_exception());
         return;

@@ -29,6 +29,7 @@ FrmStart::FrmStart() {
     ImgKaiYes = new VbImage(this, pictures::startEnterButton(true));
     Label1 = new VbLabel(this);
     Label1->setGeometry(twipsRect(1920, 5760, 1575, 495));
+    Label1->setMovesPassThrough(true);
     Label9 = new VbLabel(this, QStringLiteral("国家计算机应用能力考试中心  监制"));
     Label9->setFont(pictures::chineseFont(16, true));
     Label9->setForeColor(0x00FFFFFF);

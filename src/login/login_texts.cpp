@@ -60,6 +60,27 @@ MessageRequest leaveLogin() {
             2};
 }
 
+MessageRequest folderInUse(const QString& ticket, const FolderClaimHolder& holder,
+                           const QString& claimFile) {
+    const QString start = QStringLiteral("准考证号 ") + ticket + QStringLiteral(" 的考试");
+    const QString refused = QStringLiteral(",不能在这里抽题或继续考试。\r");
+    QString text;
+    if (holder.process.sameMachineAs(ProcessIdentity::current())) {
+        text = start +
+               QStringLiteral("正在本机的另一个考试程序中进行(进程 %1)").arg(holder.process.pid) +
+               refused + QStringLiteral("请先在那里交卷并退出考试系统。");
+    } else {
+        // Another machine's claim is never broken here: only there can it be known to be over.
+        text = start + QStringLiteral("正在计算机 ") + holder.process.host +
+               QStringLiteral(" 上进行") + refused +
+               QStringLiteral(
+                   "如果那台计算机上的考试系统已经退出,请在那台计算机上重新登录此准考证号,"
+                   "或由监考老师删除文件 ") +
+               claimFile + QStringLiteral(" 后再试。");
+    }
+    return {text, kLoginTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1};
+}
+
 MessageRequest failure(const QString& text) {
     return {text, kLoginTitle, MsgButtons::Ok, MsgIcon::Critical, 1};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/folder_claim.h"
 
 #include <QString>
 
@@ -21,6 +22,10 @@ MessageRequest confirmData(const QString& ticket, const QString& name, const QSt
 MessageRequest secondLogin();
 MessageRequest wrongPassword();
 MessageRequest leaveLogin();
+// The ticket's examination runs in another program, here or on another machine (holder);
+// claimFile is the Windows path of its claim, for the proctor.
+MessageRequest folderInUse(const QString& ticket, const FolderClaimHolder& holder,
+                           const QString& claimFile);
 // A step that failed (bank, record, files): what failed, in the login's style.
 MessageRequest failure(const QString& text);
 }  // namespace login_messages

@@ -104,6 +104,11 @@ std::unique_ptr<Connection> openBankFile(const QString& hostPath) {
     if (!QFileInfo(hostPath).isFile()) {
         throw BankMissingError(QStringLiteral("question bank not found: ") + hostPath);
     }
+    // The engine reports any file it cannot open as "not a database"; say what really failed.
+    if (QFile probe(hostPath); !probe.open(QIODevice::ReadOnly)) {
+        throw BankUnreadableError(QStringLiteral("question bank cannot be opened (") +
+                                  probe.errorString() + QStringLiteral("): ") + hostPath);
+    }
     auto bank = std::make_unique<Connection>();
     try {
         bank->open(hostPath, kBankPassword);

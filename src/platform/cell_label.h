@@ -4,9 +4,12 @@
 
 namespace qv {
 
-// A label that lays its caption out on a grid of half-width cells, as a console font does:
-// Chinese characters, full-width forms and the box-drawing characters take two cells, the rest
-// one. Tables drawn with box-drawing rules then line up whatever the installed font's widths.
+// A label that lays its caption out on a grid of half-width cells, as 宋体 does: Chinese
+// characters, full-width forms and the box-drawing characters take two cells, the rest one. A
+// cell is half the font's pixel size wide and a line is the pixel size high, whatever the
+// installed face's own widths, so tables written with box-drawing rules line up. The rules are
+// drawn as lines through the middle of their two cells and reach the edges of the label, so the
+// rules of labels placed one line apart join.
 class CellLabel : public VbLabel {
   public:
     explicit CellLabel(QWidget* parent = nullptr, const QString& caption = QString());
@@ -15,12 +18,11 @@ class CellLabel : public VbLabel {
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     static int cellsOf(QChar c);
+    int cellWidth() const;
+    int lineHeight() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int cellWidth() const;
 };
 
 }  // namespace qv

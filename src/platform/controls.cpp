@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -60,7 +61,24 @@ void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void VbLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+    if (movesPassThrough_ && parentWidget() != nullptr) {
+        passMoveBelow(event);
+        return;
+    }
     emit MouseMove();
+}
+
+void VbLabel::passMoveBelow(QMouseEvent* event) {
+    QWidget* parent = parentWidget();
+    const QPoint inParent = mapToParent(event->position().toPoint());
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* below = parent->childAt(inParent);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    QWidget* target = below != nullptr ? below : parent;
+    QMouseEvent moved(QEvent::MouseMove, target->mapFromGlobal(event->globalPosition()),
+                      event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers());
+    QCoreApplication::sendEvent(target, &moved);
 }
 
 VbImage::VbImage(QWidget* parent, const QPixmap& picture) : VbLabel(parent) {

@@ -20,6 +20,9 @@ class VbLabel : public QLabel {
     quint32 foreColor() const { return foreColor_; }
     // An auto-sized label grows to its caption, as labels placed without a size do.
     void setAutoSize(bool on);
+    // A transparent label laid over other controls to take their clicks lets the pointer moves
+    // through to whatever lies below it, so their hover looks still work.
+    void setMovesPassThrough(bool on) { movesPassThrough_ = on; }
 
   signals:
     void Click();
@@ -31,8 +34,10 @@ class VbLabel : public QLabel {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    void passMoveBelow(QMouseEvent* event);
     bool pressed_ = false;
     bool autoSize_ = false;
+    bool movesPassThrough_ = false;
     quint32 foreColor_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -20,9 +19,6 @@ struct MessageRequest {
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     int defaultButton = 1;
-    // A screen area (global pixels) the box must leave visible, such as the exam bar's clock;
-    // empty for none.
-    QRect keepClear = {};
     bool operator==(const MessageRequest&) const = default;
 };
 

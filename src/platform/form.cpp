@@ -1,16 +1,16 @@
 #include "form.h"
 
 #include "twips.h"
+#include "window_type.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace qv {
 
@@ -20,13 +20,48 @@ Form::Form(QWidget* parent) : QWidget(parent) {
 }
 
 void Form::showModal() {
-    QPointer<Form> self(this);
     setWindowModality(Qt::ApplicationModal);
     show();
+    const Forms::ModalScope modal;
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (isVisible()) loop.exec();
+}
+
+namespace {
+
+// A window's flags name its buttons once it exists: Qt fills in the defaults of a window whose
+// flags chose none.
+bool hasTitleBarButton(Qt::WindowFlags flags, Qt::WindowType button) {
+    return !(flags & Qt::FramelessWindowHint) && (flags & button);
+}
+
+}  // namespace
+
+bool Form::hasCloseButton() const {
+    return hasTitleBarButton(windowFlags(), Qt::WindowCloseButtonHint);
+}
+
+bool Form::hasMinimizeButton() const {
+    return hasTitleBarButton(windowFlags(), Qt::WindowMinimizeButtonHint);
+}
+
+bool Form::hasMaximizeButton() const {
+    return hasTitleBarButton(windowFlags(), Qt::WindowMaximizeButtonHint);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window system maps the window after this event; the hints go to it then.
+    QTimer::singleShot(0, this, &Form::offerOnlyItsButtons);
+}
+
+void Form::offerOnlyItsButtons() {
+    if (!isVisible()) return;
+    const bool fixedSize = minimumSize() == maximumSize();
+    offerWindowManagerFunctions(
+        this, {!fixedSize, hasMinimizeButton(), hasMaximizeButton(), hasCloseButton()});
 }
 
 void Form::setDefaultButton(QAbstractButton* button) {
@@ -88,13 +123,21 @@ void Form::centreOnScreen() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    // A close request from the window manager is an unload request; the form may refuse it.
-    if (unloading_) {
-        event->accept();
-        return;
-    }
+    // Only the window manager closes forms (the program unloads them): a close request is an
+    // unload request, which the form may refuse, and which a window without a close button
+    // never gets.
     event->ignore();
+    if (unloading_ || !hasCloseButton()) return;
     Forms::unload(this);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || hasMinimizeButton()) return;
+    // Restored once the window manager has finished minimising it.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized() && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    });
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
@@ -115,38 +158,6 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-std::map<std::type_index, Form*>& Forms::registry() {
-    static std::map<std::type_index, Form*> forms;
-    return forms;
-}
-
-bool Forms::unload(Form* form) {
-    if (form == nullptr || form->unloading_) return true;
-    int cancel = 0;
-    form->Form_Unload(cancel);
-    if (cancel != 0) return false;
-    form->unloading_ = true;
-    for (auto& [type, slot] : registry()) {
-        if (slot == form) slot = nullptr;
-    }
-    form->hide();
-    emit form->unloaded();
-    // Deferred, since the unload often runs inside one of the form's own handlers.
-    form->deleteLater();
-    return true;
-}
-
-void Forms::destroyAll() {
-    for (auto& [type, slot] : registry()) {
-        if (slot != nullptr) {
-            slot->unloading_ = true;
-            delete slot;
-            slot = nullptr;
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace qv

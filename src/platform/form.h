@@ -25,6 +25,13 @@ class Form : public QWidget {
     // Shows the window modally and returns once it has been unloaded or hidden.
     void showModal();
 
+    // A window without a close button of its own ignores close requests from the window
+    // manager (Alt+F4 included), and one without a minimise button is restored if the window
+    // manager minimises it anyway: neither can leave the student without a way on.
+    bool hasCloseButton() const;
+    bool hasMinimizeButton() const;
+    bool hasMaximizeButton() const;
+
     // Outer size and position in twips (the frame included once the window manager added one).
     int Width() const;
     int Height() const;
@@ -42,12 +49,15 @@ class Form : public QWidget {
     void unloaded();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void offerOnlyItsButtons();
     QSize frameExtra() const;
     void pressDefaultButton();
     friend class Forms;
@@ -57,6 +67,11 @@ class Form : public QWidget {
 
 // The registry behind "referring to a window creates it": get<F>() creates F and runs its
 // Form_Load without showing it; unload destroys it and a later get<F>() creates a fresh one.
+//
+// An unloaded window is hidden and leaves the registry at once, but the object itself is
+// destroyed only once no modal loop runs: a countdown tick may unload a window while one of
+// its own handlers still waits in a message box, and that handler must find its object alive
+// when the box returns.
 class Forms {
   public:
     template <class F>
@@ -83,9 +98,24 @@ class Forms {
     static bool unload(Form* form);
     // Destroys every window at once, without unload handlers (the end of a test).
     static void destroyAll();
+    // Destroys the unloaded windows now if no modal loop runs (otherwise once it has ended).
+    static void collectUnloaded();
+    // Once enabled, the program ends when an unload leaves no window of it on screen.
+    static void setEndWhenNoWindowShown(bool on);
+
+    // Marks a modal loop of ours (a modal window or a message box) for its lifetime.
+    class ModalScope {
+      public:
+        ModalScope();
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+    };
 
   private:
     static std::map<std::type_index, Form*>& registry();
+    static void retire(Form* form);
+    static void endIfNoWindowShown();
 };
 
 }  // namespace qv

@@ -1,6 +1,9 @@
 #include "launcher.h"
 
 #include "paths.h"
+#include "program_end.h"
+#include "wine_locale.h"
+#include "wine_start.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,22 +21,34 @@ namespace {
 class ProcessLauncher : public Launcher {
   public:
     bool startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                             const QString& windowsWorkDir) override {
+                             const QString& windowsWorkDir,
+                             const StartFailureHandler& onFailure) override {
+        const auto failNow = [&onFailure](StartFailure failure) {
+            if (onFailure) onFailure(failure);
+            return false;
+        };
         const QString hostWorkDir = DrivePaths::toHost(windowsWorkDir);
-        if (!QFileInfo(hostWorkDir).isDir()) return false;
-        if (!QFileInfo(DrivePaths::toHost(windowsExe)).isFile()) return false;
+        if (!QFileInfo(hostWorkDir).isDir()) return failNow(StartFailure::NotFound);
+        if (!QFileInfo(DrivePaths::toHost(windowsExe)).isFile())
+            return failNow(StartFailure::NotFound);
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty()) return false;
-        return QProcess::startDetached(wine, QStringList{windowsExe} + args, hostWorkDir);
+        if (wine.isEmpty()) return failNow(StartFailure::NoWine);
+        startThroughWine({wine, QStringList{windowsExe} + args, hostWorkDir,
+                          wineEnvironment(QProcessEnvironment::systemEnvironment())},
+                         onFailure);
+        return true;
     }
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
     bool openFile(const QString& hostPath) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath));
     }
     bool restartSelf() override {
+        // The fresh copy must find this one's lock and claims given back, not running.
+        runProgramEndHandlers();
         return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
     }
     void endProgram() override {
+        runProgramEndHandlers();
         std::fflush(nullptr);
         std::_Exit(0);
     }
@@ -53,8 +68,10 @@ void installLauncher(Launcher* implementation) {
 }
 
 bool RecordingLauncher::startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                                            const QString& windowsWorkDir) {
-    starts.push_back({windowsExe, args, windowsWorkDir});
+                                            const QString& windowsWorkDir,
+                                            const StartFailureHandler& onFailure) {
+    starts.push_back({windowsExe, args, windowsWorkDir, onFailure});
+    if (!succeed && onFailure) onFailure(startFailure);
     return succeed;
 }
 

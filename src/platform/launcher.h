@@ -3,24 +3,40 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace qv {
 
-// Starting other programs and ending this one. Nothing started is watched afterwards.
+// Why a Windows program could not be started.
+enum class StartFailure {
+    NotFound,     // the program or its working folder does not exist
+    NoWine,       // wine is not installed
+    NoWine32,     // wine cannot run 32-bit programs
+    NotRunnable,  // wine ran but the program never came up
+};
+using StartFailureHandler = std::function<void(StartFailure)>;
+
+// Starting other programs and ending this one.
 class Launcher {
   public:
     virtual ~Launcher() = default;
-    // Starts a program by its Windows path (a .EXE runs through the compatibility layer) with
-    // the given Windows working folder. False when any step fails.
+    // Starts a program by its Windows path (a .EXE runs through wine) with the given Windows
+    // working folder, without waiting for it. A failure found at once returns false; wine may
+    // also give up only after many seconds (a fresh prefix sets itself up first), so the start
+    // is watched from the event loop until the program shows a window or ends. onFailure (may
+    // be empty) hears of a failure once, whichever way it comes.
     virtual bool startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                                     const QString& windowsWorkDir) = 0;
+                                     const QString& windowsWorkDir,
+                                     const StartFailureHandler& onFailure) = 0;
     // Opens a web address or a host file with the desktop's handler.
     virtual bool openUrl(const QString& url) = 0;
     virtual bool openFile(const QString& hostPath) = 0;
-    // Starts a fresh copy of this program.
+    // Starts a fresh copy of this program, after giving back what this one holds
+    // (runProgramEndHandlers), so that the copy does not find it running.
     virtual bool restartSelf() = 0;
-    // Ends this program at once: no further handlers run. The caller returns right after.
+    // Ends this program at once: what it holds is given back (runProgramEndHandlers), then no
+    // further handlers run. The caller returns right after.
     virtual void endProgram() = 0;
 };
 
@@ -34,15 +50,19 @@ class RecordingLauncher : public Launcher {
         QString exe;
         QStringList args;
         QString workDir;
+        StartFailureHandler onFailure;  // a test calls it to play a failure that comes later
     };
+    // When succeed is false a start fails at once for startFailure.
     bool startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                             const QString& windowsWorkDir) override;
+                             const QString& windowsWorkDir,
+                             const StartFailureHandler& onFailure) override;
     bool openUrl(const QString& url) override;
     bool openFile(const QString& hostPath) override;
     bool restartSelf() override;
     void endProgram() override { ++endCount; }
 
     bool succeed = true;
+    StartFailure startFailure = StartFailure::NotFound;
     std::vector<Start> starts;
     QStringList urls;
     QStringList files;

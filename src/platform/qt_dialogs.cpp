@@ -1,13 +1,14 @@
 #include "qt_dialogs.h"
 
-#include "box_placement.h"
+#include "dialog_placement.h"
+#include "form.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QSpacerItem>
 
 namespace qv {
 namespace {
@@ -47,11 +48,39 @@ std::vector<ButtonSpec> buttonsOf(MsgButtons buttons) {
     return {{QStringLiteral("确定"), MsgResult::Ok}};
 }
 
+// Room for the title as the window manager draws it, with its buttons beside it; narrower
+// boxes get their titles cut.
+int widthForTitle(const QWidget* box) {
+    constexpr int kTitleBarButtons = 120;
+    return box->fontMetrics().horizontalAdvance(box->windowTitle()) + kTitleBarButtons;
+}
+
+class MessageBox : public OwnedDialog<QMessageBox> {
+  public:
+    using OwnedDialog::OwnedDialog;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        // The box sizes itself from its layout when shown, so the title's room goes there.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid != nullptr && !widened_) {
+            widened_ = true;
+            grid->addItem(new QSpacerItem(widthForTitle(this), 0, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        OwnedDialog::showEvent(event);
+    }
+
+  private:
+    bool widened_ = false;
+};
+
 }  // namespace
 
 MsgResult QtDialogs::messageBox(const MessageRequest& request) {
-    QMessageBox box(iconOf(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    MessageBox box(dialogOwner());
+    box.setIcon(iconOf(request.icon));
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonSpec> specs = buttonsOf(request.buttons);
     std::vector<QPushButton*> pushButtons;
@@ -65,14 +94,7 @@ MsgResult QtDialogs::messageBox(const MessageRequest& request) {
     if (defaultIndex < pushButtons.size()) box.setDefaultButton(pushButtons[defaultIndex]);
     // Esc gives the last button (Cancel / No), or OK when it is the only one.
     box.setEscapeButton(pushButtons.back());
-    if (!request.keepClear.isEmpty()) {
-        box.adjustSize();
-        const QScreen* screen = QGuiApplication::screenAt(request.keepClear.center());
-        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            box.move(placeClearOf(box.size(), screen->availableGeometry(), request.keepClear));
-        }
-    }
+    const Forms::ModalScope modal;
     box.exec();
     for (size_t i = 0; i < pushButtons.size(); ++i) {
         if (box.clickedButton() == pushButtons[i]) return specs[i].result;
@@ -81,12 +103,15 @@ MsgResult QtDialogs::messageBox(const MessageRequest& request) {
 }
 
 std::optional<QString> QtDialogs::inputBox(const InputRequest& request) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), request.title, request.text,
-                              QLineEdit::Normal, request.initial, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    OwnedDialog<QInputDialog> prompt(dialogOwner());
+    prompt.setInputMode(QInputDialog::TextInput);
+    prompt.setWindowTitle(request.title);
+    prompt.setLabelText(request.text);
+    prompt.setTextValue(request.initial);
+    prompt.setMinimumWidth(widthForTitle(&prompt));
+    const Forms::ModalScope modal;
+    if (prompt.exec() != QDialog::Accepted) return std::nullopt;
+    return prompt.textValue();
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "rich_text_box.h"
 
+#include "font_faces.h"
 #include "rich_text.h"
 #include "twips.h"
 
@@ -11,6 +12,12 @@ namespace qv {
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setFrameShape(QFrame::NoFrame);
     setAcceptRichText(true);
+    // The question texts are written in 宋体, which their font tables name; the reader keeps
+    // the sizes of a text but no font table, so the face is the box's own.
+    QFont face(kSongFace);
+    face.setPointSizeF(font().pointSizeF());
+    setFont(face);
+    document()->setDefaultFont(face);
 }
 
 void RichTextBox::place(int left, int top, int width, int height) {

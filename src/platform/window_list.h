@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -24,6 +25,9 @@ class WindowList {
 
     // The windows open right now; every call looks afresh.
     virtual std::vector<TopWindow> topWindows() = 0;
+
+    // Whether the process shows a window of its own right now (titled or not, owned or not).
+    virtual bool showsWindowOf(qint64 pid) = 0;
 };
 
 // The list every caller uses: the X11 one unless another was installed.
@@ -43,7 +47,9 @@ class FakeWindowList : public WindowList {
   public:
     std::vector<TopWindow> windows;
     std::deque<std::vector<TopWindow>> upcoming;
+    std::vector<qint64> processesWithWindows;
     int calls = 0;
+    int pidQueries = 0;
 
     std::vector<TopWindow> topWindows() override {
         ++calls;
@@ -52,6 +58,11 @@ class FakeWindowList : public WindowList {
             upcoming.pop_front();
         }
         return windows;
+    }
+    bool showsWindowOf(qint64 pid) override {
+        ++pidQueries;
+        return std::find(processesWithWindows.begin(), processesWithWindows.end(), pid) !=
+               processesWithWindows.end();
     }
 };
 

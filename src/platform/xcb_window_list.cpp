@@ -5,6 +5,7 @@
 #include <xcb/xcb_icccm.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -40,13 +41,20 @@ QString untilZero(const QString& title) {
 
 // The replies for one candidate window, asked for all at once so that listing takes a single
 // round trip however many windows there are.
+struct Visibility {
+    xcb_get_window_attributes_cookie_t attributes;
+    xcb_get_property_cookie_t state;
+};
 struct Requests {
     xcb_window_t window;
-    xcb_get_window_attributes_cookie_t attributes;
+    Visibility visibility;
     xcb_get_property_cookie_t transientFor;
     xcb_get_property_cookie_t netName;
     xcb_get_property_cookie_t name;
-    xcb_get_property_cookie_t state;
+};
+struct PidRequests {
+    Visibility visibility;
+    xcb_get_property_cookie_t pid;
 };
 
 // A connection to the display and the look at its windows.
@@ -83,13 +91,30 @@ class Desktop {
         std::vector<TopWindow> windows;
         for (const Requests& r : requests) {
             // Every reply is collected, also for windows that turn out not to be listed.
-            const bool visible = isVisible(r);
+            const bool visible = isVisible(r.visibility);
             const bool owned = isOwned(r);
             QString title = titleOf(r);
             if (visible && !owned && !title.isEmpty())
                 windows.push_back({cutTitle(std::move(title)), r.window});
         }
         return windows;
+    }
+
+    // Wine marks the windows of a Windows program with the pid of its process.
+    bool showsWindowOf(uint32_t pid) {
+        if (root_ == XCB_NONE || !ewmhReady_) return false;
+        std::vector<PidRequests> requests;
+        for (const xcb_window_t window : candidates())
+            requests.push_back({askVisibility(window), xcb_ewmh_get_wm_pid(&ewmh_, window)});
+        bool found = false;
+        for (const PidRequests& r : requests) {
+            uint32_t owner = 0;
+            const bool hasPid = xcb_ewmh_get_wm_pid_reply(&ewmh_, r.pid, &owner, nullptr) != 0;
+            // Every reply is collected, also after the window has been found.
+            const bool visible = isVisible(r.visibility);
+            found = found || (hasPid && owner == pid && visible);
+        }
+        return found;
     }
 
   private:
@@ -145,18 +170,24 @@ class Desktop {
     Requests ask(xcb_window_t window) {
         Requests r{};
         r.window = window;
-        r.attributes = xcb_get_window_attributes(connection_, window);
+        r.visibility = askVisibility(window);
         r.transientFor = xcb_icccm_get_wm_transient_for(connection_, window);
         if (ewmhReady_) r.netName = xcb_ewmh_get_wm_name(&ewmh_, window);
         r.name = xcb_icccm_get_wm_name(connection_, window);
-        if (wmState_ != XCB_NONE)
-            r.state = xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2);
         return r;
+    }
+
+    Visibility askVisibility(xcb_window_t window) {
+        Visibility v{};
+        v.attributes = xcb_get_window_attributes(connection_, window);
+        if (wmState_ != XCB_NONE)
+            v.state = xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2);
+        return v;
     }
 
     // Visible as the application sees it: mapped, or kept by the window manager while
     // minimised or on another desktop (the manager unmaps the window itself then).
-    bool isVisible(const Requests& r) {
+    bool isVisible(const Visibility& r) {
         const Reply<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(connection_, r.attributes, nullptr));
         uint32_t state = 0;
@@ -215,12 +246,18 @@ class X11WindowList : public WindowList {
 
     // One connection serves every call, so that no look pays for connecting; it is opened
     // again when the display went away.
-    std::vector<TopWindow> topWindows() override {
-        if (!desktop_ || desktop_->broken()) desktop_ = std::make_unique<Desktop>(displayName_);
-        return desktop_->topWindows();
+    std::vector<TopWindow> topWindows() override { return desktop().topWindows(); }
+    bool showsWindowOf(qint64 pid) override {
+        if (pid <= 0 || pid > UINT32_MAX) return false;
+        return desktop().showsWindowOf(static_cast<uint32_t>(pid));
     }
 
   private:
+    Desktop& desktop() {
+        if (!desktop_ || desktop_->broken()) desktop_ = std::make_unique<Desktop>(displayName_);
+        return *desktop_;
+    }
+
     QByteArray displayName_;
     std::unique_ptr<Desktop> desktop_;
 };

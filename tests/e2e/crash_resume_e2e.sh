@@ -28,7 +28,6 @@ fail() {
     screenshot crash_resume_failure || true
     e2e_fail "$*"
 }
-geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
 now() { date +%s.%N; }
 
 # Prints the count of the time file when it is exactly a blank, digits, a blank, CR and LF.
@@ -40,46 +39,19 @@ time_value() {
 }
 time_file_dump() { od -c "$student/tovo.tim" 2>&1 | head -2 | tr '\n' ' '; }
 
-# Checksums of every file of the student folder but the time file and its half-written copies.
-folder_sums() {
-    (cd "$student" && find . -type f ! -name tovo.tim ! -name '.tovo.tim.*' -print0 |
-        sort -z | xargs -0 md5sum)
-}
+folder_sums() { exam_folder_sums "$student"; }
 
-# Answers the message box with this title by its default button.
-answer_box() {
-    local box
-    box=$(wait_window "$1" 10) || fail "no message box titled $1"
-    send_keys "$box" Return
-    wait_for "! xdotool getwindowname $box" 10 || fail "message box $1 stayed open"
-}
+export QV_LOG="$out"
 
 # Starts quorvane and logs in with ticket 2601999988880001 up to the running countdown; with
 # "resume" the second-login password qzt is given. Leaves the time of the start in $started.
 start_examination() {
-    local resume="${1:-}" start login notice
+    local password=""
+    [ -n "${1:-}" ] && password=qzt
     wait_for "[ -z \"\$(windows_named '^Quorvane')\" ]" 10 || fail "windows of the killed run stay"
-    "$QV_BIN/quorvane" >>"$out" 2>&1 &
-    app=$!
-    start=$(wait_window "Quorvane") || fail "start screen did not appear"
-    wait_for "[ \"\$(geometry_of $start)\" = 640x455 ]" 10 || fail "start screen not laid out"
-    send_keys "$start" Return
-    wait_for "! xdotool getwindowname $start" 10 || fail "start screen still open"
-    login=$(wait_window "Quorvane") || fail "login window did not appear"
-    wait_for "[ \"\$(geometry_of $login)\" = 640x455 ]" 10 || fail "login window not laid out"
-    xdotool windowactivate --sync "$login" >/dev/null 2>&1 || true
-    xdotool type --delay 30 "01"
-    send_keys "$login" Return
-    answer_box "Quorvane_登录提示"
-    if [ -n "$resume" ]; then
-        answer_box "Quorvane_登录提示"
-        xdotool type --delay 30 "qzt"
-        send_keys "$login" Return
-    fi
-    send_keys "$login" Return
-    wait_for "! xdotool getwindowname $login" 20 || fail "login window still open after the draw"
-    notice=$(wait_window "Quorvane") || fail "notice window did not appear"
-    send_keys "$notice" Return
+    qv_login 01 "$password"
+    app=$QV_PID
+    send_keys "$QV_NOTICE" Return
     started=$(now)
     wait_window "$main_title" 10 >/dev/null || fail "main exam window did not appear"
 }

@@ -27,30 +27,11 @@ time_file_between() {
     [[ "$text" =~ ^\ ([0-9]+)\ $'\r'$ ]] || return 1
     [ "${BASH_REMATCH[1]}" -ge "$1" ] && [ "${BASH_REMATCH[1]}" -le "$2" ]
 }
-# The window is no longer shown (closed or unmapped).
-gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 # A box with this title other than the one given (a box that replaced it).
 next_box() {
     local old="$1" id
     for id in $(windows_named '^Quorvane_信息提示$'); do
         [ "$id" != "$old" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-geometry_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
-position_of() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2}'; }
-bar_click() {  # bar_click BAR-ID X-IN-BAR
-    local pos x y
-    pos=$(position_of "$1")
-    x=${pos%,*}
-    y=${pos#*,}
-    xdotool mousemove $((x + $2)) $((y + 9)) click 1
-}
-# The one window titled Quorvane that is 462 wide: the bar.
-find_bar() {
-    local id
-    for id in $(windows_named '^Quorvane$'); do
-        [ "$(geometry_of "$id")" = "462x19" ] && { echo "$id"; return 0; }
     done
     return 1
 }
@@ -60,8 +41,7 @@ printf ' 5400 \r\n' >"$student/tovo.tim"
 "$helpers/qv_exam_harness" >"$QV_ARTIFACTS/harness.out" 2>&1 &
 pids+=($!)
 notice=$(wait_window "Quorvane") || e2e_fail "notice window did not appear"
-sleep 0.3
-[ "$(geometry_of "$notice")" = "640x455" ] || e2e_fail "notice is $(geometry_of "$notice")"
+wait_for "laid_out $notice" 10 || e2e_fail "notice is $(geometry_of "$notice")"
 screenshot notice_window
 send_keys "$notice" Return
 main=$(wait_window "$main_title") || e2e_fail "main exam window did not appear"
@@ -111,8 +91,9 @@ screenshot end_of_exam
 send_keys "$end" Return
 wait_for "grep -q 'score window' '$QV_ARTIFACTS/harness.out'" 10 ||
     e2e_fail "end password did not open the score window"
-sleep 1.5
-[ "$(tr -d ' \r\n' <"$student/tovo.tim")" = "$left" ] || e2e_fail "clock ran on after the hand-in"
+# Two seconds in which the stopped clock would have ticked twice.
+! wait_for "[ \"\$(tr -d ' \r\n' <'$student/tovo.tim')\" != '$left' ]" 2 ||
+    e2e_fail "clock ran on after the hand-in"
 
 # --- time-out with the IDE open: delay prompt, a wrong password, then +++ -------------------
 printf ' 3 \r\n' >"$student/tovo.tim"

@@ -33,10 +33,6 @@ fail() {
     cp -r "$views" "$QV_ARTIFACTS/full_failure_views" 2>/dev/null || true
     e2e_fail "$*"
 }
-geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
-gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
-# A left click at pixel X, Y of the window's inside.
-click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 time_count() { tr -d ' \r\n' <"$student/tovo.tim"; }
 # The time file is a blank, digits, a blank, CR and LF.
 time_file_whole() {
@@ -74,47 +70,24 @@ settled_window_shot() {
         wait_for "mv '$views/$1.png' '$views/$1.last.png' && window_shot $1 && same $1 $1.last" 5
 }
 
-# The exam bar: the window titled Quorvane that is 462 × 19.
-find_bar() {
-    local id
-    for id in $(windows_named '^Quorvane$'); do
-        [ "$(geometry_of "$id")" = "462x19" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
-# Answers a message box by its default button after saving a screenshot as full_NAME.
-answer_box() {
-    local box
-    box=$(wait_window "$1" 10) || fail "no message box titled $1"
-    shot "$2"
-    send_keys "$box" Return
-    wait_for "gone $box" 10 || fail "message box $1 stayed open"
-}
 
 # --- start screen, login, confirmation, draw, notice ------------------------------------------
-"$QV_BIN/quorvane" >>"$out" 2>&1 &
-app=$!
-start=$(wait_window "Quorvane") || fail "start screen did not appear"
-wait_for "[ \"\$(geometry_of $start)\" = 640x455 ]" 10 || fail "start screen not laid out"
+qv_start "$out"
+app=$QV_PID
 shot start_screen
-send_keys "$start" Return
-wait_for "gone $start" 10 || fail "start screen still open"
-login=$(wait_window "Quorvane") || fail "login window did not appear"
-wait_for "[ \"\$(geometry_of $login)\" = 640x455 ]" 10 || fail "login window not laid out"
-xdotool windowactivate --sync "$login" >/dev/null 2>&1 || true
+qv_open_login
+xdotool windowactivate --sync "$QV_LOGIN" >/dev/null 2>&1 || true
 xdotool type --delay 50 "01"
 shot login
-send_keys "$login" Return
-answer_box "Quorvane_登录提示" login_confirmation
+send_keys "$QV_LOGIN" Return
+answer_box "Quorvane_登录提示" shot login_confirmation
 shot login_ready_to_draw
-send_keys "$login" Return
-wait_for "gone $login" 20 || fail "login window still open after the draw"
-notice=$(wait_window "Quorvane") || fail "notice window did not appear"
-wait_for "[ \"\$(geometry_of $notice)\" = 640x455 ]" 10 || fail "notice window not laid out"
+qv_draw
 [ -d "$student/WARN" ] || fail "no student folder with WARN at $student"
 [ "$(cat "$student/tovo.tim")" = $' 5400 \r' ] || fail "fresh tovo.tim: $(od -c "$student/tovo.tim")"
 [ "$(graded_total)" = 0 ] || fail "a fresh paper does not grade 0"
 shot notice
+notice=$QV_NOTICE
 
 # --- main window, each question, the bar ticking ----------------------------------------------
 send_keys "$notice" Return
@@ -165,7 +138,7 @@ hand_in() {
     wait_for "gone $box" 5 || fail "confirmation box stays"
 }
 hand_in hand_in_confirmation
-answer_box "Quorvane_信息提示" hand_in_refused
+answer_box "Quorvane_信息提示" shot hand_in_refused
 [ -n "$(windows_named "^$main_title\$")" ] || fail "main window gone after the refusal"
 find_bar >/dev/null || fail "bar gone after the refusal"
 kill "$ide"
@@ -238,7 +211,7 @@ time_file_whole || fail "tovo.tim is $(od -c "$student/tovo.tim")"
 # Buttons of the answers window at top 7800 twips (520 px), 1575 × 375 twips, left at
 # 5040 (返回考试), 6720 (生成答案), 10080 (退出系统).
 click_at "$answers" 500 532
-answer_box "Quorvane" answers_written
+answer_box "Quorvane" shot answers_written
 [ "$(graded_total)" = 100 ] || fail "the written answers do not grade 100"
 [ "$(time_count)" = "$left" ] || fail "the clock ran after the hand-in"
 click_at "$answers" 388 532

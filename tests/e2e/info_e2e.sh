@@ -42,14 +42,19 @@ main_title='Quorvane_二级Visual Basic考试系统--姓名:模拟1, 准考证�
 "$progdir/qv_exam_harness" --start >"$QV_ARTIFACTS/info_harness.out" 2>&1 &
 pids+=($!)
 main=$(wait_window "$main_title") || e2e_fail "main exam window did not appear"
-sleep 0.3
+harness=${pids[0]}
+# Windows of the harness on screen: the help menu's popup is one more.
+shown_count() { xdotool search --onlyvisible --pid "$harness" 2>/dev/null | wc -l; }
+wait_for find_bar 10 || e2e_fail "exam bar did not appear"
 
 opened_count() { wc -l <"$opened"; }
 # menu_entry KEY: opens the help menu and chooses the entry by its access key. Two entries
 # share R (参考答案 and 历年上机真题): the key then moves between them and Enter chooses.
 menu_entry() {
+    local before
+    before=$(shown_count)
     send_keys "$main" alt+h
-    sleep 0.3
+    wait_for "[ \$(shown_count) -gt $before ]" 5 || e2e_fail "the help menu did not open"
     if [ "$1" = r ]; then
         xdotool key --clearmodifiers r r Return
     else
@@ -95,7 +100,7 @@ tail -n 1 "$opened" | grep -q "$progdir/Help.CHM\$" || e2e_fail "help opened $(t
 
 menu_entry a
 about=$(wait_window "关于 Quorvane上机考试系统") || e2e_fail "About box did not appear"
-sleep 0.3
+wait_for "xdotool getwindowfocus | grep -qx $about" 5 || e2e_fail "About box has no focus"
 screenshot about_box
 send_keys "$about" Return
 wait_for "[ -z \"\$(windows_named '^关于 Quorvane上机考试系统\$')\" ]" 10 ||

@@ -10,10 +10,8 @@ app=$!
 trap 'kill $app 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 
 start=$(wait_window "Quorvane") || e2e_fail "start screen did not appear"
-sleep 0.5
+wait_for "laid_out $start" 10 || e2e_fail "start screen is $(geometry_of "$start"), expected 640x455"
 screenshot start_screen
-geometry=$(xdotool getwindowgeometry "$start" | grep Geometry | awk '{print $2}')
-[ "$geometry" = "640x455" ] || e2e_fail "start screen is $geometry, expected 640x455"
 
 send_keys "$start" Return
 wait_for "! xdotool getwindowname $start" 10 || e2e_fail "start screen still open after Enter"

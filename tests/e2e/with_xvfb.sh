@@ -5,44 +5,65 @@ set -euo pipefail
 script="$1"
 shift
 
-# Xvfb picks a free display itself and reports it, so parallel runs never race for one.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
 wm_pid=""
-cleanup() {
+workdir=$(mktemp -d)
+stop_display() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -f "$displayfile"
+    wm_pid=""
+    xvfb_pid=""
+}
+cleanup() {
+    stop_display
+    rm -rf "$workdir"
 }
 trap cleanup EXIT
-for _ in $(seq 1 200); do
-    [ -s "$displayfile" ] && break
-    sleep 0.05
-done
-[ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=":$(head -n 1 "$displayfile")"
 
-export DISPLAY="$display"
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
-
-openbox >"$displayfile.openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 300); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || {
-    echo "openbox did not start:" >&2
-    cat "$displayfile.openbox.log" >&2
-    exit 1
+# poll SECONDS COMMAND...: runs the command every 0.05 s until it succeeds or time is up.
+poll() {
+    local limit=$(($1 * 20))
+    shift
+    for _ in $(seq 1 "$limit"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    return 1
 }
-rm -f "$displayfile.openbox.log"
+display_number_known() { [ -s "$workdir/display" ]; }
+
+# One attempt: a fresh server on a display it picks itself (so parallel runs never race for
+# one), then the window manager. -noreset: without it the server resets when its last client
+# leaves (the probe below), and a client connecting during the reset is refused.
+start_display() {
+    : >"$workdir/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" \
+        >"$workdir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    poll 10 display_number_known || { echo "Xvfb did not report a display" >&2; return 1; }
+    DISPLAY=":$(head -n 1 "$workdir/display")"
+    export DISPLAY
+    poll 10 xdpyinfo || { echo "Xvfb on $DISPLAY does not answer" >&2; return 1; }
+    openbox >"$workdir/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll 15 wmctrl -m || {
+        echo "openbox did not start on $DISPLAY:" >&2
+        cat "$workdir/openbox.log" >&2
+        return 1
+    }
+}
+
+started=""
+for attempt in 1 2 3; do
+    if start_display; then
+        started=1
+        break
+    fi
+    echo "display attempt $attempt failed; trying a fresh one" >&2
+    stop_display
+done
+[ -n "$started" ] || { echo "no X display with a window manager after 3 attempts" >&2; exit 1; }
 
 export E2E_LIB
 E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/e2e_lib.sh"

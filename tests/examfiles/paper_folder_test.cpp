@@ -1,6 +1,7 @@
 #include "examfiles/paper_folder.h"
 #include "exam_files_fixture.h"
 #include "platform/file_error.h"
+#include "support/holder_process.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -166,11 +167,18 @@ TEST_F(PaperCommand, WritesAndAnswersTheGoldenSet) {
 }
 
 TEST_F(PaperCommand, FailuresAreOneLineAndStatusOne) {
-    useBank({record(101, {{"in文件", u"in5.txt"_s}}), record(102, {{"bas文件", u"..\\x.bas"_s}})});
+    // Item 2 names a module outside the folder, so the write fails half-way.
+    useBank({record(101, {{"in文件", u"in5.txt"_s}}), record(102, {{"bas文件", u"..\\x.bas"_s}}),
+             record(103, {}), record(104, {}), record(105, {})});
     bank.reset();
     const QString out = dir(u"paper"_s);
+    const QString given = dir(u"given"_s);
+    ASSERT_TRUE(QDir().mkpath(given));
     const QList<QStringList> calls{
         {u"write"_s, u"--bank"_s, bankPath, u"--set"_s, u"1"_s, u"--dir"_s, out},
+        {u"write"_s, u"--bank"_s, bankPath, u"--set"_s, u"1"_s, u"--dir"_s, given},
+        {u"write"_s, u"--bank"_s, bankPath, u"--set"_s, u"1"_s, u"--dir"_s, dir(u"a/b/c"_s)},
+        {u"write"_s, u"--bank"_s, bankPath, u"--set"_s, u"2"_s, u"--dir"_s, dir(u"p1"_s)},
         {u"answers"_s, u"--bank"_s, bankPath, u"--set"_s, u"1"_s, u"--dir"_s, dir(u"none"_s)},
         {u"write"_s, u"--bank"_s, dir(u"nobank.mdb"_s), u"--set"_s, u"1"_s, u"--dir"_s,
          dir(u"p2"_s)},
@@ -182,9 +190,69 @@ TEST_F(PaperCommand, FailuresAreOneLineAndStatusOne) {
         EXPECT_EQ(standardError.count('\n'), 1) << standardError.constData();
         EXPECT_TRUE(standardError.startsWith("quorvane-admin: ")) << standardError.constData();
     }
-    // The first call failed at item 2: item 1 stays, nothing of item 2 and no time file.
-    EXPECT_EQ(snapshot(out).keys(), (QStringList{u"WARN/"_s, u"WARN/in5.txt"_s, u"in5.txt"_s}));
-    EXPECT_FALSE(QFileInfo::exists(dir(u"none"_s)));
+    // A failed write leaves nothing of itself: no folder it made, and the given empty folder
+    // empty again.
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{u"bank"_s, u"given"_s}));
+    EXPECT_TRUE(QDir(given).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(PaperCommand, AFolderInUseIsNeverEmptiedByAFailedWrite) {
+    useBank({record(101, {})});  // set 1 lacks items 2 to 5
+    bank.reset();
+    const QString used = dir(u"used"_s);
+    ASSERT_TRUE(QDir().mkpath(used + u"/WARN"_s));
+    EXPECT_EQ(run({u"write"_s, u"--bank"_s, bankPath, u"--set"_s, u"1"_s, u"--dir"_s, used}), 1);
+    EXPECT_TRUE(standardError.contains("题号 102")) << standardError.constData();
+    EXPECT_TRUE(QFileInfo(used + u"/WARN"_s).isDir());
+}
+
+// A folder whose examination runs, on another machine sharing it or in a program here, is
+// refused; a claim left by a crash here is not in the way; the command's own claim goes with it.
+TEST_F(PaperCommand, RefusesAFolderWhoseExaminationRuns) {
+    useBank(goldenRecords());
+    bank.reset();
+    const QString out = dir(u"WEXAM/26010001"_s);
+    const QString claim = dir(u"WEXAM/.26010001.claim"_s);
+    QDir().mkpath(dir(u"WEXAM"_s));
+    const QStringList options{u"--bank"_s, bankPath, u"--set"_s, u"1"_s, u"--dir"_s, out};
+    const auto writeClaim = [&claim](const QByteArray& text) {
+        QFile file(claim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    const auto readClaim = [&claim] {
+        QFile file(claim);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const ProcessIdentity elsewhere{u"lab-pc-17"_s, u"0123456789abcdef"_s, u"boot-17"_s, 4242, 77};
+    writeClaim(claimText(elsewhere));
+    EXPECT_EQ(run(QStringList{u"write"_s} + options), 1);
+    EXPECT_EQ(standardError.count('\n'), 1) << standardError.constData();
+    EXPECT_TRUE(standardError.startsWith("quorvane-admin: paper write: "))
+        << standardError.constData();
+    EXPECT_TRUE(standardError.contains("lab-pc-17")) << standardError.constData();
+    EXPECT_TRUE(standardError.contains("nothing was written")) << standardError.constData();
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_EQ(readClaim(), claimText(elsewhere));
+
+    // A claim whose process is gone from this machine (no process has a number beyond the
+    // system's largest) does not stop it, and the command gives its own claim back.
+    QFile pidMax(u"/proc/sys/kernel/pid_max"_s);
+    ASSERT_TRUE(pidMax.open(QIODevice::ReadOnly));
+    ProcessIdentity crashed = ProcessIdentity::current();
+    crashed.pid = pidMax.readAll().trimmed().toLongLong() + 1;
+    writeClaim(claimText(crashed));
+    ASSERT_EQ(run(QStringList{u"write"_s} + options), 0) << standardError.constData();
+    expectSameTree(out, kGolden + u"/set01/exam"_s);
+    EXPECT_FALSE(QFileInfo::exists(claim));
+
+    writeClaim(claimText(elsewhere));
+    EXPECT_EQ(run(QStringList{u"answers"_s} + options), 1);
+    EXPECT_EQ(standardError.count('\n'), 1) << standardError.constData();
+    EXPECT_TRUE(standardError.contains("lab-pc-17")) << standardError.constData();
+    expectSameTree(out, kGolden + u"/set01/exam"_s);
+    EXPECT_EQ(readClaim(), claimText(elsewhere));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "exam_fixture.h"
 #include "examination/form1.h"
+#include "examination/form3.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
 #include "examination/form6.h"
 
 #include <QScreen>
+#include <QTest>
 
 namespace qv::test {
 namespace {
@@ -36,6 +38,26 @@ TEST_F(Countdown, BarIsAThinTopmostStripCentredAtTheTop) {
     EXPECT_EQ(bar.Picture1->size(), QSize(462, 19));
 }
 
+TEST_F(Countdown, BarAndNoticeRefuseCloseRequestsAndTheBarStaysPut) {
+    Form5& bar = runningBar(5400);
+    Form3& notice = Forms::get<Form3>();
+    notice.show();
+    EXPECT_FALSE(bar.close());
+    EXPECT_FALSE(notice.close());
+    settle();
+    ASSERT_TRUE(Forms::isLoaded<Form5>());
+    ASSERT_TRUE(Forms::isLoaded<Form3>());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_TRUE(bar.Timer1->Enabled());
+    // Moved anyway (a window manager that ignores the bar's type): it goes back.
+    const QPoint home = bar.pos();
+    bar.move(home + QPoint(40, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.pos() == home; }, 2000));
+    bar.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.isMinimized(); }, 2000));
+}
+
 TEST_F(Countdown, EachTickTakesOneSecondWritesTheFileAndShowsTheClock) {
     Form5& bar = runningBar(5400);
     const std::vector<std::pair<QString, QByteArray>> expected = {
@@ -61,8 +83,10 @@ TEST_F(Countdown, FiveMinuteWarningComesOnceAndDoesNotStopTheClock) {
     EXPECT_EQ(warning.windowTitle(), QStringLiteral("Quorvane_信息提示"));
     EXPECT_EQ(warning.Label1->text(),
               QStringLiteral("系统还剩余5分钟,请考生注意存盘以免影响考试成绩!"));
-    EXPECT_EQ(warning.frameGeometry().topLeft(), QPoint(200, 200));
-    EXPECT_EQ(warning.size(), QSize(450, 120));
+    // 450 x 120 pixels at 200, 200 with its frame (the test platform draws one of 2 pixels).
+    EXPECT_EQ(warning.frameGeometry(), QRect(200, 200, 450, 120));
+    EXPECT_LT(warning.size().width(), 450);
+    EXPECT_TRUE(warning.rect().contains(warning.Command1->geometry()));
     EXPECT_TRUE(warning.windowFlags() & Qt::WindowStaysOnTopHint);
     bar.Timer1->fire();
     EXPECT_EQ(ExamState::get().TimeLeft, 299);
@@ -140,10 +164,9 @@ TEST_F(Countdown, TimeFileFailureIsToldOnceAndTheClockGoesOn) {
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("tovo.tim")));
 }
 
-// The student reads the box: Chinese, the Windows path and never the host's; the bar's clock
-// stays in view; a failure after the disk recovered is news and is told again, but a box is
-// never stacked on one still open.
-TEST_F(Countdown, TimeFileFailureIsToldInChineseAgainAfterRecoveryAndClearOfTheClock) {
+// The student reads the box: Chinese, the Windows path and never the host's; a failure after
+// the disk recovered is news and is told again, but a box is never stacked on one still open.
+TEST_F(Countdown, TimeFileFailureIsToldInChineseAndAgainAfterRecovery) {
     Form5& bar = runningBar(5400);
     const QString folder = drive.host(ExamState::get().StudentDir);
     QDir(folder).removeRecursively();
@@ -167,7 +190,6 @@ TEST_F(Countdown, TimeFileFailureIsToldInChineseAgainAfterRecoveryAndClearOfTheC
     EXPECT_FALSE(box.text.contains(drive.root())) << box.text.toStdString();
     EXPECT_FALSE(box.text.contains(QStringLiteral("cannot"))) << box.text.toStdString();
     EXPECT_EQ(box.title, QStringLiteral("Quorvane_信息提示"));
-    EXPECT_EQ(box.keepClear, bar.frameGeometry());
     EXPECT_EQ(bar.Label4->text(), QStringLiteral("89:56"));
 
     bar.Timer1->fire();  // the same failure goes on: told once

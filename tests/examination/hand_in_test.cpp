@@ -3,8 +3,12 @@
 #include "examination/form4.h"
 #include "examination/form5.h"
 #include "examination/score_hook.h"
+#include "support/real_boxes.h"
 
+#include <QEventLoop>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace qv::test {
 namespace {
@@ -108,6 +112,35 @@ TEST_F(HandIn, TimeOutDuringTheConfirmationHandsInOnlyOnce) {
     EXPECT_TRUE(handedIn());
     EXPECT_EQ(desktop.calls, 1);  // only the time-out looked at the desktop
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// The same with the real box and a real click on the bar: the bar the student clicked is
+// unloaded by the tick while its own click handler still waits in the box.
+TEST_F(HandIn, TimeOutUnderTheRealConfirmationKeepsTheBarAliveUntilItsClickIsOver) {
+    ExamState::get().TimeLeft = 1;
+    Form5& bar = Forms::get<Form5>();
+    QPointer<Form5> watched(&bar);
+    bool clickOver = false;
+    bool destroyedDuringTheClick = false;
+    QObject::connect(&bar, &QObject::destroyed, [&] { destroyedDuringTheClick = !clickOver; });
+    RealBoxes boxes(QStringLiteral("确定"));
+    boxes.onOpen = [&](QWidget*) {
+        if (Forms::isLoaded<Form5>()) Forms::get<Form5>().Timer1->fire();
+    };
+    // The click arrives from an event loop, as in the running program.
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QTest::mouseClick(watched->Label5, Qt::LeftButton);
+        clickOver = true;
+        program.quit();
+    });
+    program.exec();
+    EXPECT_EQ(boxes.opened, 1);
+    EXPECT_FALSE(destroyedDuringTheClick);
+    EXPECT_TRUE(handedIn());
+    EXPECT_EQ(desktop.calls, 1);  // the late OK went no further
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 2000));
+    EXPECT_EQ(scoreWindows, 0);
 }
 
 class EndPassword : public HandIn {

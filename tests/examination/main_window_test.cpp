@@ -1,6 +1,7 @@
 #include "exam_fixture.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
+#include "platform/twips.h"
 
 #include <QTest>
 
@@ -36,6 +37,18 @@ TEST_F(MainWindow, ShowsTheStudentFolderAndTheFrames) {
     EXPECT_EQ(form.Command1->text(), QStringLiteral("基本操作题"));
     EXPECT_EQ(form.Command2->text(), QStringLiteral("简单应用题"));
     EXPECT_EQ(form.Command3->text(), QStringLiteral("综合应用题"));
+}
+
+// The outer size, frame included, is right from the first look, with no resize to fix it.
+TEST_F(MainWindow, OpensAtItsOuterSizeAtOnce) {
+    Form4& form = Forms::get<Form4>();
+    form.show();
+    EXPECT_EQ(form.frameGeometry().size(),
+              QSize(twipsToPixels(9915), twipsToPixels(7425)));  // before any event is handled
+    EXPECT_LT(form.width(), twipsToPixels(9915));  // the test platform's frame is counted
+    settle();
+    EXPECT_EQ(form.frameGeometry().size(), QSize(twipsToPixels(9915), twipsToPixels(7425)));
+    EXPECT_EQ(form.RTB1->heightTwips(), 5595);
 }
 
 TEST_F(MainWindow, MenuCaptionsAndAccessKeys) {
@@ -121,6 +134,43 @@ TEST_F(MainWindow, MissingIdeIsToldAndTheExamGoesOn) {
         (MessageRequest{QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."),
                         QStringLiteral("考试提示"), MsgButtons::Ok, MsgIcon::Information, 1}));
     EXPECT_TRUE(form.isVisible());
+}
+
+// wine gives up only after it has tried, seconds later; the student is told then, by cause.
+TEST_F(MainWindow, AFailureThatComesLaterIsToldByItsCause) {
+    struct Case {
+        StartFailure failure;
+        QString textStart;
+        QString command;
+    };
+    const std::vector<Case> cases = {
+        {StartFailure::NotRunnable,
+         QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."), QString()},
+        {StartFailure::NotFound, QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."),
+         QString()},
+        {StartFailure::NoWine32, QStringLiteral("本机的wine不能运行32位程序"),
+         QStringLiteral("apt-get install wine32:i386")},
+        {StartFailure::NoWine, QStringLiteral("没有找到wine"),
+         QStringLiteral("apt-get install wine wine32:i386")},
+    };
+    Form4& form = shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textStart.toStdString());
+        programs.launcher.starts.clear();
+        dialogs.messages.clear();
+        form.MVf->trigger();
+        ASSERT_EQ(programs.launcher.starts.size(), 1u);
+        EXPECT_TRUE(dialogs.messages.empty());
+        ASSERT_TRUE(programs.launcher.starts[0].onFailure);
+        programs.launcher.starts[0].onFailure(c.failure);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const MessageRequest& told = dialogs.messages[0];
+        EXPECT_TRUE(told.text.startsWith(c.textStart)) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains(c.command)) << told.text.toStdString();
+        EXPECT_EQ(told.title, QStringLiteral("考试提示"));
+        EXPECT_EQ(told.buttons, MsgButtons::Ok);
+        EXPECT_EQ(told.icon, MsgIcon::Information);
+    }
 }
 
 TEST_F(MainWindow, UnloadOnlyHidesAndKeepsTheText) {

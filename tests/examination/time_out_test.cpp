@@ -40,11 +40,15 @@ TEST_F(TimeOut, WithoutTheIdeThePaperIsHandedInAtOnce) {
     expectHandedIn();
 }
 
-TEST_F(TimeOut, IdeTitleCountsOnlyAtTheStart) {
+// The IDE's title starts with the project's name once a project is open; the time-out must
+// see it there too, or it would hand in by force while the student's work is unsaved in it.
+TEST_F(TimeOut, IdeTitleCountsAnywhereInTheTitle) {
     desktop.windows = {window(QStringLiteral("工程1 - Microsoft Visual Basic [设计]"))};
+    dialogs.answerInput(QStringLiteral("+++"));
     bar().Timer1->fire();
-    EXPECT_TRUE(dialogs.inputs.empty());
-    expectHandedIn();
+    EXPECT_EQ(dialogs.inputs.size(), 1u);
+    EXPECT_EQ(ExamState::get().TimeLeft, 60);
+    EXPECT_FALSE(Forms::isLoaded<Form1>());
 }
 
 TEST_F(TimeOut, DelayPasswordGivesSixtySeconds) {

@@ -26,24 +26,22 @@ TEST(ListTopWindows, FillsTitlesAndHandlesAfreshAtEveryCall) {
     installWindowList(nullptr);
 }
 
-TEST(IdeTitle, TimeOutLooksAtTheStartHandInAnywhere) {
+TEST(IdeTitle, TheTextCountsAnywhereAndExactly) {
     struct Case {
         QString title;
-        bool startsAs, contains;
+        bool contains;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("Microsoft Visual Basic"), true, true},
-        {QStringLiteral("Microsoft Visual Basic [设计]"), true, true},
-        {QStringLiteral("工程1 - Microsoft Visual Basic [设计]"), false, true},
-        {QStringLiteral("Microsoft Visual Basi"), false, false},
-        {QStringLiteral("MICROSOFT VISUAL BASIC"), false, false},
-        {QStringLiteral("Quorvane_二级Visual Basic考试系统"), false, false},
-        {QString(), false, false},
+        {QStringLiteral("Microsoft Visual Basic"), true},
+        {QStringLiteral("Microsoft Visual Basic [设计]"), true},
+        {QStringLiteral("工程1 - Microsoft Visual Basic [设计]"), true},
+        {QStringLiteral("Microsoft Visual Basi"), false},
+        {QStringLiteral("MICROSOFT VISUAL BASIC"), false},
+        {QStringLiteral("Quorvane_二级Visual Basic考试系统"), false},
+        {QString(), false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(titleStartsAsVbIde(c.title), c.startsAs) << c.title.toStdString();
+    for (const Case& c : cases)
         EXPECT_EQ(titleContainsVbIde(c.title), c.contains) << c.title.toStdString();
-    }
 }
 
 TEST(VbTimer, TicksAreDueAtFixedPointsFromTheStart) {

@@ -86,15 +86,21 @@ TEST_F(AdminGradeTest, GradeAllListsEveryFolderEndingInASetNumber) {
     write(root + "/27010001/sjt1.frm", "caption");
     write(root + "/27010001/sjt2.frm", "x");
     write(root + "/2701,9001/sjt2.frm", "x");
-    write(root + "/27012002/sjt2.frm", "x");  // set 2 is not in the bank
     write(root + "/notes/sjt2.frm", "x");
     write(root + "/28000001.txt", "not a folder");
     const AdminRun run = runAdmin({"grade-all", "--bank", bankPath_, "--root", root});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("folder,set,item1,item2,item3,item4,item5,total\n"
                                       "\"2701,9001\",1,0,15,0,0,0,15\n"
-                                      "27010001,1,15,15,0,0,0,30\n"
-                                      "27012002,2,0,0,0,0,0,0\n"));
+                                      "27010001,1,15,15,0,0,0,30\n"));
+
+    // A folder of a set the bank lacks is no paper of zero points: the run fails, naming it.
+    write(root + "/27012002/sjt2.frm", "x");
+    const AdminRun stray = runAdmin({"grade-all", "--bank", bankPath_, "--root", root});
+    EXPECT_EQ(stray.exitCode, 1);
+    EXPECT_EQ(stray.out, QString());
+    EXPECT_EQ(stray.err, QStringLiteral("quorvane-admin: grade-all: 27012002: the question bank "
+                                        "has no set 2 (it holds sets 1 to 1)\n"));
 }
 
 TEST_F(AdminGradeTest, BadArgumentsFailWithOneLine) {
@@ -106,9 +112,15 @@ TEST_F(AdminGradeTest, BadArgumentsFailWithOneLine) {
          "grade: no such folder: "},
         {{"grade", "--bank", folder() + "/none.mdb", "--set", "1", "--dir", drive_.root()},
          "grade: question bank not found: "},
+        {{"grade", "--bank", bankPath_, "--set", "2", "--dir", drive_.root()},
+         "grade: the question bank has no set 2 (it holds sets 1 to 1)"},
+        {{"grade", "--bank", bankPath_, "--set", "1", "--set", "1", "--dir", folder()},
+         "grade: --set given more than once"},
+        {{"grade", "--bank", bankPath_, "--set", "1", "--dir", folder(), "extra"},
+         "grade: unexpected argument: extra"},
         {{"grade-all", "--bank", bankPath_, "--root", folder(), "--json"},
-         "grade-all: unexpected argument: --json"},
-        {{"grade-all", "--bank", bankPath_, "--root"}, "grade-all: --root needs a value"},
+         "grade-all: Unknown option 'json'."},
+        {{"grade-all", "--bank", bankPath_, "--root"}, "grade-all: Missing value after '--root'."},
     };
     for (const auto& [args, message] : cases) {
         const AdminRun run = runAdmin(args);

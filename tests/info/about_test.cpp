@@ -1,5 +1,6 @@
 #include "info/frm_about.h"
 #include "info/info_actions.h"
+#include "info/site_server.h"
 #include "info/sys_info.h"
 
 #include "platform/controls.h"
@@ -8,6 +9,7 @@
 #include "platform/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,44 @@ TEST_F(AboutBoxTest, LoadSetsCaptionTitleVersionAndBackColours) {
     EXPECT_FALSE(about.Image1->pixmap().isNull());
     // Fixed dialog border: the size cannot change.
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
+}
+
+// Every line of the support block shows whole: its text fits its control, and the controls end
+// before the picture beside them.
+TEST_F(AboutBoxTest, TheContactLinesAreNotCutOff) {
+    frmAbout& about = Forms::get<frmAbout>();
+    for (VbTextBox* box : {about.Text3, about.Text2}) {
+        const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_LE(textWidth + 4, box->width()) << box->text().toStdString();
+        EXPECT_GE(box->height(), box->fontMetrics().height()) << box->text().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 0);  // the line is shown from its start
+    }
+    EXPECT_TRUE(about.Text2->text().startsWith(QStringLiteral("电子邮件：")));
+    for (VbLabel* label : {about.Label3, about.Label1}) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << label->text().toStdString();
+    }
+    for (QWidget* line :
+         std::initializer_list<QWidget*>{about.Text3, about.Text2, about.Label3, about.Label1}) {
+        EXPECT_LE(line->geometry().right(), about.Image1->x()) << line->metaObject()->className();
+        EXPECT_LE(line->geometry().right(), about.cmdOK->x());
+    }
+}
+
+// The site moves to another port when its usual one is taken; the box names the one in use.
+TEST_F(AboutBoxTest, TheWebAddressNamesThePortTheSiteAnswersOn) {
+    QTcpServer usualPort;
+    if (!SiteServer::instance().isListening()) {
+        // Taken here, or by another program: either way the site must move.
+        usualPort.listen(QHostAddress::LocalHost, 38708);
+    }
+    frmAbout& about = Forms::get<frmAbout>();
+    ASSERT_TRUE(SiteServer::instance().isListening());
+    const quint16 port = SiteServer::instance().port();
+    EXPECT_EQ(about.Text3->text(), QStringLiteral("http://127.0.0.1:%1/tovo/").arg(port));
+    if (usualPort.isListening()) {
+        EXPECT_NE(port, 38708);
+    }
 }
 
 TEST_F(AboutBoxTest, OkUnloadsTheBoxAndShowModalReturns) {

@@ -130,10 +130,10 @@ TEST_F(AdminBankTest, ErrorsAreOneLineOnStderrAndLeaveNothingAtOut) {
         {{QStringLiteral("count"), text}, "cannot be read"},
         {{QStringLiteral("count"), empty}, "holds no record"},
         {{QStringLiteral("check"), text}, "cannot be read"},
-        {{QStringLiteral("count")}, "usage: bank count BANK"},
-        {{QStringLiteral("build"), bad}, "usage: bank build SOURCE OUT"},
-        {{QStringLiteral("list"), bank}, "unknown sub-command"},
-        {{}, "unknown sub-command"},
+        {{QStringLiteral("count")}, "bank count: missing BANK"},
+        {{QStringLiteral("count"), bank, bank}, "bank count: unexpected argument: "},
+        {{QStringLiteral("build"), bad}, "bank build: missing OUT"},
+        {{QStringLiteral("list"), bank}, "bank: unknown command \"list\""},
     };
     for (const Case& c : cases) {
         const AdminRun run = admin(c.args);

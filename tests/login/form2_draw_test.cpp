@@ -46,7 +46,10 @@ TEST_F(LoginDraw, ResumeKeepsEveryFileAndTakesTheTimeLeft) {
     const auto before = snapshot(drive.root());
     secondLogin(QStringLiteral("QZT"));
     click(login().Command2);
-    EXPECT_EQ(snapshot(drive.root()), before);
+    auto after = snapshot(drive.root());
+    // Only the examination's claim comes, beside the folder (see form2_claim_test.cpp).
+    EXPECT_EQ(after.erase(drive.host(QStringLiteral("C:\\WEXAM\\.26010005.claim"))), 1u);
+    EXPECT_EQ(after, before);
     EXPECT_EQ(state().TimeLeft, 3125);
     expectHandedOver(QStringLiteral("52分5秒"), QStringLiteral("52:05"));
 }

@@ -63,7 +63,6 @@ TEST_F(LoginWindow, LoadsWithTheControlsInPlace) {
         {form.Label3, twipsRect(2040, 3210, 2040, 435)},
         {form.Label4, twipsRect(2040, 4260, 2040, 435)},
         {form.Frame5, twipsRect(820, 5040, 3480, 1035)},
-        {form.Label1, twipsRect(0, 0, 2970, 180)},
         {form.TxtKey, twipsRect(1700, 480, 1215, 435)},
         {form.Command2, twipsRect(4750, 5650, 1575, 495)},
         {form.Command3, twipsRect(7080, 5650, 1575, 495)},
@@ -71,6 +70,14 @@ TEST_F(LoginWindow, LoadsWithTheControlsInPlace) {
         {form.Image3, twipsRect(7280, 5595, 1155, 330)},
     };
     for (const auto& row : places) EXPECT_EQ(row.control->geometry(), row.place);
+    // The panel's caption at its place, as large as one line of its face needs, so no
+    // descender is cut off, and clear of the password box below it.
+    EXPECT_EQ(form.Label1->pos(), QPoint(0, 0));
+    EXPECT_GE(form.Label1->width(), twipsToPixels(2970));
+    EXPECT_GE(form.Label1->height(), twipsToPixels(180));
+    EXPECT_GE(form.Label1->width(), form.Label1->sizeHint().width());
+    EXPECT_GE(form.Label1->height(), form.Label1->fontMetrics().height());
+    EXPECT_LT(form.Label1->geometry().bottom(), form.TxtKey->y());
     for (auto [label, left, top] : {std::tuple{form.LblID, 4710, 2220},
                                     {form.LblName, 4710, 3270},
                                     {form.LblSFZ, 4710, 4320},

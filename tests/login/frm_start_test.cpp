@@ -51,25 +51,22 @@ TEST_F(FrmStartTest, LoadLaysOutTheWindow) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane"));
 }
 
-TEST_F(FrmStartTest, HoverTable) {
+TEST_F(FrmStartTest, HoverTableUnderPointerMovesOverTheWindow) {
     FrmStart& f = Forms::get<FrmStart>();
     f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Pointer moves arrive at the window and go to whatever control lies under the pointer; the
+    // middle of the exit button lies under the transparent click target Label1.
+    const QPoint enter(449, 399), exit(182, 399), background(40, 40);
+    ASSERT_EQ(f.childAt(exit), f.Label1);
     const struct {
-        VbLabel* over;  // nullptr: the background
+        QPoint at;
         const char* expected;
-    } steps[] = {{f.ImgKaiNo, "1001"}, {f.ImgTuiNo, "0110"}, {nullptr, "0101"},
-                 {f.ImgTuiNo, "0110"}, {f.ImgKaiNo, "1001"}, {f.Background, "0101"}};
+    } steps[] = {{enter, "1001"}, {exit, "0110"},  {background, "0101"},
+                 {exit, "0110"},  {enter, "1001"}, {background, "0101"}};
     for (const auto& step : steps) {
-        QWidget* target = step.over != nullptr ? static_cast<QWidget*>(step.over) : &f;
-        if (step.over == nullptr) {
-            f.Form_MouseMove();
-        } else {
-            QTest::mouseMove(target, QPoint(5, 5));
-            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
-        }
-        EXPECT_EQ(looks(f), step.expected);
+        QTest::mouseMove(&f, step.at);
+        EXPECT_EQ(looks(f), step.expected) << step.at.x() << "," << step.at.y();
     }
 }
 

@@ -3,6 +3,7 @@
 // A login window over a small bank in a temporary drive, with scripted message boxes and a
 // recording launcher.
 
+#include "login/exam_claim.h"
 #include "login/exam_state.h"
 #include "login/form2.h"
 #include "login/question_bank.h"
@@ -94,6 +95,7 @@ class LoginFixture : public ::testing::Test {
     }
     void TearDown() override {
         Forms::destroyAll();
+        releaseStudentFolder();
         ExamState::reset();
     }
 

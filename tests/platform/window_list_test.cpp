@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -273,6 +275,33 @@ TEST_F(X11WindowListTest, MinimisedWindowStaysListedUntilWithdrawn) {
     sendToRoot(&unmap);
     sync();
     EXPECT_TRUE(waitUntil([&] { return listedNow().empty(); }));
+}
+
+// wine marks each window of a Windows program with the pid of its process; the start of the
+// IDE is known to have worked once one of them shows.
+TEST_F(X11WindowListTest, FindsAShownWindowOfAProcessByItsPid) {
+    const uint32_t pid = 3000000 + static_cast<uint32_t>(::getpid() % 100000);
+    const auto markedWith = [&](uint32_t owner) {
+        const xcb_window_t window = create();
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"),
+                            XCB_ATOM_CARDINAL, 32, 1, &owner);
+        return window;
+    };
+    const xcb_window_t hidden = markedWith(pid);
+    const xcb_window_t other = markedWith(pid + 1);
+    xcb_map_window(connection_, other);
+    sync();
+    ASSERT_TRUE(waitUntil([&] { return list_->showsWindowOf(pid + 1); }));
+    EXPECT_FALSE(list_->showsWindowOf(pid));
+    EXPECT_FALSE(list_->showsWindowOf(0));
+
+    xcb_map_window(connection_, hidden);
+    sync();
+    EXPECT_TRUE(waitUntil([&] { return list_->showsWindowOf(pid); }));
+    xcb_destroy_window(connection_, hidden);
+    created_.erase(std::find(created_.begin(), created_.end(), hidden));
+    sync();
+    EXPECT_TRUE(waitUntil([&] { return !list_->showsWindowOf(pid); }));
 }
 
 }  // namespace

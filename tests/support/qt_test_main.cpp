@@ -1,3 +1,5 @@
+#include "platform/font_faces.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The windows are drawn in the faces the program itself sets up.
+    qv::installFaceAliases();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

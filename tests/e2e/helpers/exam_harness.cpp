@@ -11,6 +11,8 @@
 #include "login/exam_state.h"
 #include "login/time_file.h"
 
+#include "platform/font_faces.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -36,6 +38,7 @@ QString question(const QString& title, const QString& body) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    qv::installFaceAliases();
     using namespace qv;
     ExamState& s = ExamState::get();
     s.FormBackColor = kFormBackColor;
