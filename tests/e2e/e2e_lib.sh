@@ -11,6 +11,16 @@ e2e_setup_drive() {
     mkdir -p "${QV_ARTIFACTS:?}"
 }
 
+# need_helpers NAME...: the small programs of tests/e2e/helpers the script starts, found in
+# $helpers (QV_HELPERS, or the build folder of QV_BIN).
+need_helpers() {
+    helpers="${QV_HELPERS:-$QV_BIN/../../tests/e2e/helpers}"
+    local name
+    for name in "$@"; do
+        [ -x "$helpers/$name" ] || e2e_fail "helper $name not built in $helpers"
+    done
+}
+
 e2e_fail() {
     echo "FAIL: $*" >&2
     exit 1

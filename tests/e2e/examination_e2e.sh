@@ -7,8 +7,7 @@ set -euo pipefail
 source "$E2E_LIB"
 e2e_setup_drive
 
-helpers="${QV_HELPERS:-$QV_BIN/../../tests/e2e/helpers}"
-[ -x "$helpers/qv_exam_harness" ] || e2e_fail "helpers not built in $helpers"
+need_helpers qv_exam_harness
 student="$WINEPREFIX/drive_c/WEXAM/27010001"
 mkdir -p "$student/WARN"
 pids=()

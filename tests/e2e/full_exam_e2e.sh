@@ -9,8 +9,7 @@ set -euo pipefail
 source "$E2E_LIB"
 e2e_setup_drive
 
-helpers="${QV_HELPERS:-$QV_BIN/../../tests/e2e/helpers}"
-[ -x "$helpers/qv_title_window" ] || e2e_fail "helpers not built in $helpers"
+need_helpers qv_title_window
 bank="$WINEPREFIX/drive_c/windows/system32/cwmx/vb9708.mdb"
 [ -f "$bank" ] || e2e_fail "no sample bank in $QV_DATA_DIR"
 student="$WINEPREFIX/drive_c/WEXAM/26010001"

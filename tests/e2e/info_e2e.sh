@@ -7,8 +7,7 @@ set -euo pipefail
 source "$E2E_LIB"
 e2e_setup_drive
 
-helpers="${QV_HELPERS:-$QV_BIN/../../tests/e2e/helpers}"
-[ -x "$helpers/qv_exam_harness" ] || e2e_fail "helpers not built in $helpers"
+need_helpers qv_exam_harness
 [ -f "$QV_BIN/Help.CHM" ] || e2e_fail "Help.CHM not built in $QV_BIN"
 [ -d "$QV_BIN/site/tovo" ] || e2e_fail "site not built in $QV_BIN"
 student="$WINEPREFIX/drive_c/WEXAM/27010001"

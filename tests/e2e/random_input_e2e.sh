@@ -16,9 +16,7 @@ e2e_setup_drive
 seconds="${1:-${QV_RANDOM_SECONDS:-75}}"
 seed="${2:-${QV_RANDOM_SEED:-$(($(date +%s) % 100000))}}"
 RANDOM=$seed
-helpers="${QV_HELPERS:-$QV_BIN/../../tests/e2e/helpers}"
-[ -x "$helpers/qv_title_window" ] && [ -x "$helpers/qv_wm_close" ] ||
-    e2e_fail "helpers not built in $helpers"
+need_helpers qv_title_window qv_wm_close
 bank="$WINEPREFIX/drive_c/windows/system32/cwmx/vb9708.mdb"
 student="$WINEPREFIX/drive_c/WEXAM/26010001"
 main_title='Quorvane_二级Visual Basic考试系统--姓名:模拟1, 准考证号:2601999988880001 \(单机版\)'

@@ -10,8 +10,7 @@ set -euo pipefail
 source "$E2E_LIB"
 e2e_setup_drive
 
-helpers="${QV_HELPERS:-$QV_BIN/../../tests/e2e/helpers}"
-[ -x "$helpers/qv_wm_close" ] || e2e_fail "helpers not built in $helpers"
+need_helpers qv_wm_close
 bank="$WINEPREFIX/drive_c/windows/system32/cwmx/vb9708.mdb"
 student="$WINEPREFIX/drive_c/WEXAM/26010001"
 out="$QV_ARTIFACTS/robustness_e2e.out"
