@@ -46,21 +46,30 @@ bool statEntry(int dir, const QByteArray& name, struct stat& info) {
     fail(QStringLiteral("cannot open folder"), path, FileProblem::Failed);
 }
 
-UniqueFd openSubfolder(int dir, const QString& name, const QString& path) {
+// How a folder on the way is opened: only as a place to work in (which needs no right to read
+// it, as a path would not), or for listing its entries.
+enum class Use { WorkIn, List };
+
+int openFlags(Use use) {
+    return (use == Use::List ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC;
+}
+
+UniqueFd openSubfolder(int dir, const QString& name, const QString& path, Use use = Use::WorkIn) {
     const QByteArray bytes = encoded(name);
-    UniqueFd fd(::openat(dir, bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd(::openat(dir, bytes.constData(), openFlags(use) | O_NOFOLLOW));
     if (!fd.valid()) failFolder(dir, bytes, path);
     return fd;
 }
 
 // The folder holding the first `count` parts, reached through real folders only.
-UniqueFd openFolder(const ConfinedPath& path, qsizetype count) {
-    UniqueFd dir(::open(encoded(path.root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+UniqueFd openFolder(const ConfinedPath& path, qsizetype count, Use use = Use::WorkIn) {
+    UniqueFd dir(::open(encoded(path.root).constData(), openFlags(count == 0 ? use : Use::WorkIn)));
     if (!dir.valid()) fail(QStringLiteral("cannot open folder"), path.root, FileProblem::Failed);
     QString reached = path.root;
     for (qsizetype i = 0; i < count; ++i) {
         reached += QChar('/') + path.parts.at(i);
-        dir = openSubfolder(dir.get(), path.parts.at(i), reached);
+        dir =
+            openSubfolder(dir.get(), path.parts.at(i), reached, i + 1 == count ? use : Use::WorkIn);
     }
     return dir;
 }
@@ -127,7 +136,7 @@ void removeEntry(int parent, const QString& name, const QString& path, int depth
         if (depth >= kMaxDepth)
             fail(QStringLiteral("folders nested too deep"), path, FileProblem::Failed);
         makeFolderUsable(parent, bytes, info);
-        const UniqueFd dir = openSubfolder(parent, name, path);
+        const UniqueFd dir = openSubfolder(parent, name, path, Use::List);
         for (const QString& child : entryNames(dir, path)) {
             removeEntry(dir.get(), child, path + QChar('/') + child, depth + 1);
         }
@@ -236,7 +245,7 @@ void removeConfinedTree(const ConfinedPath& entry) {
 }
 
 QStringList listConfinedFolder(const ConfinedPath& folder) {
-    const UniqueFd dir = openFolder(folder, folder.parts.size());
+    const UniqueFd dir = openFolder(folder, folder.parts.size(), Use::List);
     return entryNames(dir, folder.hostPath());
 }
 

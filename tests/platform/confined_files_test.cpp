@@ -100,6 +100,15 @@ TEST_F(ConfinedFiles, ReplaceKeepsTheOldFileWhenTheFolderIsReadOnly) {
     EXPECT_EQ(readAll(student(u"tovo.tim"_s)), QByteArray(" 5400 \r\n"));
 }
 
+TEST_F(ConfinedFiles, AFolderThatCannotBeListedCanStillBeWrittenIn) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    QFile::setPermissions(student(), QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    replaceConfinedFile(inStudent(u"WARN/a.txt"_s), "written", false);
+    QFile::setPermissions(student(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(student(u"WARN/a.txt"_s)), QByteArray("written"));
+}
+
 TEST_F(ConfinedFiles, PathsOutsideTheRootAreRefused) {
     for (const QString& path :
          {outside(u"x.txt"_s), root(), root() + u"/../outside/x"_s, dir_.filePath(u"rootx/y"_s)}) {
