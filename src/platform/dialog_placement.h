@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window_type.h"
+
 namespace qv {
 
 // The window a box belongs to: the active modal window or the active window, else the largest
@@ -28,6 +30,12 @@ class OwnedDialog : public Dialog {
         if (owner_ != nullptr && this->windowHandle() != nullptr)
             this->windowHandle()->setTransientParent(owner_->window()->windowHandle());
         this->move(placeOverOwner(this->frameGeometry().size(), owner_));
+    }
+
+    // A box has no minimise button; minimised anyway, it would block the program unseen.
+    void changeEvent(QEvent* event) override {
+        Dialog::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && this->isMinimized()) undoMinimise(this);
     }
 
   private:

@@ -134,10 +134,7 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized() || hasMinimizeButton()) return;
-    // Restored once the window manager has finished minimising it.
-    QTimer::singleShot(0, this, [this] {
-        if (isMinimized() && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
-    });
+    undoMinimise(this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

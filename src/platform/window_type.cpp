@@ -1,6 +1,7 @@
 #include "window_type.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -69,6 +70,13 @@ void markAsDock(QWidget* window) {
                         static_cast<xcb_window_t>(window->winId()), type, XCB_ATOM_ATOM, 32, 1,
                         &dock);
     xcb_flush(connection);
+}
+
+void undoMinimise(QWidget* window) {
+    QTimer::singleShot(0, window, [window] {
+        if (window->isMinimized() && window->isVisible())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    });
 }
 
 }  // namespace qv

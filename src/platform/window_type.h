@@ -28,3 +28,12 @@ struct WindowManagerFunctions {
 void offerWindowManagerFunctions(QWidget* window, const WindowManagerFunctions& functions);
 
 }  // namespace qv
+
+namespace qv {
+
+// Brings a window the window manager minimised back on screen, once the window manager has
+// finished: for windows that offer no minimise button but may be minimised from the window
+// manager's own menu or keys all the same.
+void undoMinimise(QWidget* window);
+
+}  // namespace qv

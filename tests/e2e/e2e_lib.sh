@@ -64,8 +64,9 @@ send_keys() {
 
 geometry_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry/ {print $2}'; }
 position_of() { xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Position/ {print $2}'; }
-# The window is no longer shown (closed or unmapped).
-gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+# The window is no longer shown (closed or unmapped). Asked of the window itself: a search over
+# all windows can miss one while others are being destroyed.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # A left click at pixel X, Y of the window's inside.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # The start, login and notice windows are 9600 × 6820 twips.

@@ -203,6 +203,17 @@ TEST_F(FormsLifetime, OnlyAWindowWithAMinimiseButtonStaysMinimised) {
     EXPECT_TRUE(plain.isMinimized());
 }
 
+TEST_F(FormsLifetime, AMinimisedBoxComesBack) {
+    test::RealBoxes boxes(QStringLiteral("确定"));
+    bool cameBack = false;
+    boxes.onOpen = [&](QWidget* box) {
+        box->setWindowState(Qt::WindowMinimized);
+        cameBack = QTest::qWaitFor([box] { return !box->isMinimized(); }, 2000);
+    };
+    dialogs().messageBox({QStringLiteral("确认?"), QStringLiteral("Quorvane")});
+    EXPECT_TRUE(cameBack);
+}
+
 TEST_F(FormsLifetime, QtsOwnButtonsReadChinese) {
     ASSERT_TRUE(installQtChineseTranslations());
     test::RealBoxes boxes(QStringLiteral("取消"));
