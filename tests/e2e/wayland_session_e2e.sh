@@ -91,7 +91,7 @@ app=""
 student="$WINEPREFIX/drive_c/WEXAM/27010001"
 mkdir -p "$student/WARN"
 printf ' 5400 \r\n' >"$student/tovo.tim"
-QT_QPA_PLATFORM=xcb "$QV_BIN/../../tests/e2e/helpers/qv_exam_harness" --start >>"$out" 2>&1 &
+"$QV_BIN/../../tests/e2e/helpers/qv_exam_harness" --start >>"$out" 2>&1 &
 app=$!
 bar_place="($(((width - 462) / 2)), 0) -> ($(((width + 462) / 2)), 19)"
 wait_for "scene | grep -qF -- 'position: $bar_place'" 20 ||

@@ -11,6 +11,7 @@
 #include "login/exam_state.h"
 #include "login/time_file.h"
 
+#include "platform/display.h"
 #include "platform/font_faces.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ QString question(const QString& title, const QString& body) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The platform the program itself would choose (xcb unless the user chose one).
+    if (!qv::prepareDisplayPlatform().isEmpty()) return 1;
     QApplication app(argc, argv);
     qv::installFaceAliases();
     using namespace qv;
