@@ -12,6 +12,7 @@
 #include "login/exam_state.h"
 #include "login/question_texts.h"
 #include "platform/form.h"
+#include "support/sample_student.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,10 +87,7 @@ void measure(const char* step, const std::function<void()>& click) {
 void run(const Case& c) {
     ExamState::reset();
     ExamState& s = ExamState::get();
-    s.FormBackColor = kFormBackColor;
-    s.TicketNo = QStringLiteral("2701999988880001");
-    s.StudentName = QStringLiteral("模拟1");
-    s.StudentDir = QStringLiteral("C:\\WEXAM\\27010001");
+    test::loginSampleStudent(s);
     s.TimeLeft = 5400;
     const QString hostile = statementToRtf(c.markup);
     const QString sample = statementToRtf(sampleMarkup());

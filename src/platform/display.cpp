@@ -1,12 +1,10 @@
 #include "display.h"
 
+#include "x11_properties.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace qv {
 
@@ -27,27 +25,9 @@ bool windowManagerOffersAbove(const QByteArray& displayName) {
         xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
     bool offered = false;
     if (xcb_connection_has_error(connection) == 0) {
-        const auto atom = [connection](const char* name) {
-            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-                connection,
-                xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-                nullptr);
-            const xcb_atom_t result = reply != nullptr ? reply->atom : XCB_NONE;
-            std::free(reply);
-            return result;
-        };
-        const xcb_atom_t supported = atom("_NET_SUPPORTED");
-        const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024),
-            nullptr);
-        if (reply != nullptr && reply->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / 4;
-            offered = std::find(atoms, atoms + count, above) != atoms + count;
-        }
-        std::free(reply);
+        offered =
+            windowManagerSupports(connection, root, internAtom(connection, "_NET_WM_STATE_ABOVE"));
     }
     xcb_disconnect(connection);
     return offered;

@@ -1,6 +1,7 @@
 #include "window_frame.h"
 
 #include "form.h"
+#include "x11_properties.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -12,9 +13,7 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -28,13 +27,6 @@ struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // left, right, top, bottom, as the window manager stored them; empty when it has not.
 std::optional<QMargins> storedExtents(xcb_connection_t* connection, xcb_window_t window,
                                       xcb_atom_t extents) {
@@ -47,17 +39,6 @@ std::optional<QMargins> storedExtents(xcb_connection_t* connection, xcb_window_t
     const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]),
                     static_cast<int>(value[1]), static_cast<int>(value[3]));
-}
-
-bool wmSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
-    std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024),
-        nullptr));
-    if (!reply || reply->format != 32) return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
 // Ends the wait when the window manager has stored the frame on the window.
@@ -80,15 +61,6 @@ class ExtentsWatch : public QAbstractNativeEventFilter {
     QEventLoop& loop_;
 };
 
-// The display connection of an X11 session; none on other platforms (the offscreen one offers
-// the interface without a connection).
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp == nullptr
-                          ? nullptr
-                          : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
 // Elsewhere the platform plugin's own idea of the frame is all there is.
 QMargins toolkitFrame(QWidget* window) {
     window->winId();
@@ -99,17 +71,17 @@ QMargins toolkitFrame(QWidget* window) {
 
 QMargins frameMarginsBeforeShow(QWidget* window) {
     if (window == nullptr || !window->isWindow()) return {};
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     if (connection == nullptr) return toolkitFrame(window);
     // Creates the native window with its type and decoration hints, which the frame depends on.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     if (const auto known = storedExtents(connection, id, extents)) return *known;
 
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!wmSupports(connection, root, request)) return {};
+    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!windowManagerSupports(connection, root, request)) return {};
 
     QEventLoop loop;
     ExtentsWatch watch(id, extents, loop);
@@ -137,10 +109,10 @@ QMargins frameMargins(QWidget* window) {
     if (window == nullptr || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created)) {
         return {};
     }
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     if (connection == nullptr) return toolkitFrame(window);
     return storedExtents(connection, static_cast<xcb_window_t>(window->winId()),
-                         atom(connection, "_NET_FRAME_EXTENTS"))
+                         internAtom(connection, "_NET_FRAME_EXTENTS"))
         .value_or(QMargins());
 }
 

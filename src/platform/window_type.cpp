@@ -1,30 +1,14 @@
 #include "window_type.h"
 
-#include <QGuiApplication>
-#include <QTimer>
+#include "x11_properties.h"
 
-#include <xcb/xcb.h>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
 
 namespace qv {
 namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    if (reply == nullptr) return XCB_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The _MOTIF_WM_HINTS record: flags, functions, decorations, input mode, status.
 constexpr uint32_t kHintsFunctions = 1U << 0;
@@ -39,7 +23,7 @@ constexpr uint32_t kDecorationsAll = 1U << 0;
 }  // namespace
 
 void offerWindowManagerFunctions(QWidget* window, const WindowManagerFunctions& functions) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     if (connection == nullptr) return;
     const xcb_atom_t hintsAtom = internAtom(connection, "_MOTIF_WM_HINTS");
     if (hintsAtom == XCB_NONE) return;
@@ -61,7 +45,7 @@ void offerWindowManagerFunctions(QWidget* window, const WindowManagerFunctions& 
 }
 
 void markAsDock(QWidget* window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     if (connection == nullptr) return;
     const xcb_atom_t type = internAtom(connection, "_NET_WM_WINDOW_TYPE");
     const xcb_atom_t dock = internAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK");

@@ -6,6 +6,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/vb_timer.h"
 #include "platform/window_list.h"
+#include "support/sample_student.h"
 #include "support/temp_drive.h"
 
 #include <QCoreApplication>
@@ -23,10 +24,7 @@ class ExamFixture : public ::testing::Test {
     void SetUp() override {
         ExamState::reset();
         ExamState& s = ExamState::get();
-        s.FormBackColor = kFormBackColor;
-        s.TicketNo = QStringLiteral("2701999988880001");
-        s.StudentName = QStringLiteral("模拟1");
-        s.StudentDir = QStringLiteral("C:\\WEXAM\\27010001");
+        loginSampleStudent(s);
         s.TimeLeft = 5400;
         s.QuestionRtf1 = QStringLiteral("{\\rtf1 Question one\\par first}");
         s.QuestionRtf2 = QStringLiteral("{\\rtf1 Question two}");

@@ -13,6 +13,7 @@
 
 #include "platform/display.h"
 #include "platform/font_faces.h"
+#include "support/sample_student.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,10 +45,7 @@ int main(int argc, char* argv[]) {
     qv::installFaceAliases();
     using namespace qv;
     ExamState& s = ExamState::get();
-    s.FormBackColor = kFormBackColor;
-    s.TicketNo = QStringLiteral("2701999988880001");
-    s.StudentName = QStringLiteral("模拟1");
-    s.StudentDir = QStringLiteral("C:\\WEXAM\\27010001");
+    test::loginSampleStudent(s);
     s.TimeLeft = readTimeFile(s.StudentDir).value_or(5400);
     s.QuestionRtf1 = question(QStringLiteral("一、基本操作题"),
                               QStringLiteral("考生文件夹 C:\\WEXAM\\27010001 下的工程 sjt1.vbp"));

@@ -1,24 +1,13 @@
 // Asks a window to close as a window manager does (Alt+F4, the title bar's close button): a
 // WM_DELETE_WINDOW client message, whatever the window manager would allow for that window.
 //   qv_wm_close WINDOW-ID     (decimal or 0x-hexadecimal, as xdotool prints it)
+#include "platform/x11_properties.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t result = reply != nullptr ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return result;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -35,8 +24,8 @@ int main(int argc, char* argv[]) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.type = qv::internAtom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = qv::internAtom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     const xcb_void_cookie_t sent = xcb_send_event_checked(
         connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
