@@ -9,10 +9,6 @@ namespace qv {
 // program is not an X11 client. Call it after the window exists and before it is shown.
 void markAsDock(QWidget* window);
 
-}  // namespace qv
-
-namespace qv {
-
 // What the window manager may do with a window, beyond moving it.
 struct WindowManagerFunctions {
     bool resize = false;
@@ -26,10 +22,6 @@ struct WindowManagerFunctions {
 // still be minimised or closed from the window manager's menu or keys. Call it once the window
 // is shown; nothing happens where the program is not an X11 client.
 void offerWindowManagerFunctions(QWidget* window, const WindowManagerFunctions& functions);
-
-}  // namespace qv
-
-namespace qv {
 
 // Brings a window the window manager minimised back on screen, once the window manager has
 // finished: for windows that offer no minimise button but may be minimised from the window

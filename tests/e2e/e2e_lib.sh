@@ -11,6 +11,25 @@ e2e_setup_drive() {
     mkdir -p "${QV_ARTIFACTS:?}"
 }
 
+# A drive for the examination harness (qv_exam_harness) and its ticket: $student is the student
+# folder, $main_title the main window's title (a pattern); the processes in $pids are stopped
+# and the drive removed when the script ends.
+harness_drive() {
+    e2e_setup_drive
+    need_helpers qv_exam_harness
+    student="$WINEPREFIX/drive_c/WEXAM/27010001"
+    mkdir -p "$student/WARN"
+    pids=()
+    trap harness_drive_cleanup EXIT
+    # shellcheck disable=SC2034 # for the script that sourced this
+    main_title='Quorvane_二级Visual Basic考试系统--姓名:模拟1, 准考证号:2701999988880001 \(单机版\)'
+}
+
+harness_drive_cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$WINEPREFIX"
+}
+
 # need_helpers NAME...: the small programs of tests/e2e/helpers the script starts, found in
 # $helpers (QV_HELPERS, or the build folder of QV_BIN).
 need_helpers() {

@@ -5,19 +5,7 @@
 set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$E2E_LIB"
-e2e_setup_drive
-
-need_helpers qv_exam_harness
-student="$WINEPREFIX/drive_c/WEXAM/27010001"
-mkdir -p "$student/WARN"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
-
-main_title='Quorvane_二级Visual Basic考试系统--姓名:模拟1, 准考证号:2701999988880001 \(单机版\)'
+harness_drive
 time_file_is() { [ "$(cat "$student/tovo.tim" 2>/dev/null)" = "$(printf '%s\r' "$1")" ]; }
 # The time file holds a count between LOW and HIGH, written as " N " CR LF.
 time_file_between() {
