@@ -13,6 +13,7 @@
 
 #include "platform/display.h"
 #include "platform/font_faces.h"
+#include "platform/qt_translations.h"
 #include "support/sample_student.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     if (!qv::prepareDisplayPlatform().isEmpty()) return 1;
     QApplication app(argc, argv);
     qv::installFaceAliases();
+    qv::installQtChineseTranslations();
     using namespace qv;
     ExamState& s = ExamState::get();
     test::loginSampleStudent(s);
