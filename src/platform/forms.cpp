@@ -37,6 +37,12 @@ void scheduleCollection(int delay) {
     });
 }
 
+void deleteUnloaded() {
+    std::vector<QPointer<Form>> dying;
+    dying.swap(unloaded);
+    for (const QPointer<Form>& form : dying) delete form.data();
+}
+
 bool anyWindowShown() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
@@ -93,9 +99,7 @@ void Forms::collectUnloaded() {
         scheduleCollection(kRecheckMilliseconds);
         return;
     }
-    std::vector<QPointer<Form>> dying;
-    dying.swap(unloaded);
-    for (const QPointer<Form>& form : dying) delete form.data();
+    deleteUnloaded();
 }
 
 void Forms::destroyAll() {
@@ -106,9 +110,7 @@ void Forms::destroyAll() {
             slot = nullptr;
         }
     }
-    std::vector<QPointer<Form>> dying;
-    dying.swap(unloaded);
-    for (const QPointer<Form>& form : dying) delete form.data();
+    deleteUnloaded();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
