@@ -55,6 +55,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    qv::useUtf8CharacterSet();
     if (argc == 2 && std::strcmp(argv[1], "--check-window") == 0) {
         // Only looks: it needs no claim on drive C.
         qv::startCheckWindow();

@@ -6,6 +6,11 @@
 
 #include <xcb/xcb.h>
 
+#include <clocale>
+#include <cstring>
+
+#include <langinfo.h>
+
 namespace qv {
 
 QByteArray chosenPlatform(const QByteArray& userChoice) {
@@ -31,6 +36,11 @@ bool windowManagerOffersAbove(const QByteArray& displayName) {
     }
     xcb_disconnect(connection);
     return offered;
+}
+
+void useUtf8CharacterSet() {
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 Qt::WindowFlags stayOnTopFlags() {

@@ -31,4 +31,10 @@ Qt::WindowFlags stayOnTopFlags();
 // (in Chinese) when the program cannot show its windows: xcb with no X display reachable.
 QString prepareDisplayPlatform();
 
+// Call once the application object exists. Qt takes every 8-bit text as UTF-8, but Xlib writes
+// a window's old-style title (WM_NAME, which tools and older window managers read) in the
+// character set of the locale: under POSIX or C every Chinese title would come out garbled
+// there. Only the character set changes, to UTF-8; nothing else of the caller's locale does.
+void useUtf8CharacterSet();
+
 }  // namespace qv

@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     // The platform the program itself would choose (xcb unless the user chose one).
     if (!qv::prepareDisplayPlatform().isEmpty()) return 1;
     QApplication app(argc, argv);
+    qv::useUtf8CharacterSet();
     qv::installFaceAliases();
     qv::installQtChineseTranslations();
     using namespace qv;
