@@ -10,9 +10,6 @@ function(qv_target_settings target)
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
-  target_compile_definitions(${target} PRIVATE
-    QV_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} QV_VERSION_MINOR=${PROJECT_VERSION_MINOR}
-    QV_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 endfunction()
 
 # A subsystem folder: its window classes (files named form*.cpp or frm*.cpp) form the library
@@ -36,7 +33,7 @@ function(qv_subsystem name)
   list(FILTER ui_sources INCLUDE REGEX "\\.cpp$")
   add_library(${name}_core STATIC ${core_files})
   target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name}_core PUBLIC platform ${ARG_CORE_DEPS})
+  target_link_libraries(${name}_core PUBLIC exam ${ARG_CORE_DEPS})
   qv_target_settings(${name}_core)
   if(NOT core_sources)
     set_target_properties(${name}_core PROPERTIES LINKER_LANGUAGE CXX)

@@ -1,11 +1,11 @@
 #include "app/admin_cli.h"
 #include "app/admin_commands.h"
 
+#include "exam/question_bank.h"
 #include "login/bank_check.h"
 #include "login/bank_json.h"
 #include "login/bank_source.h"
 #include "login/bank_warnings.h"
-#include "login/question_bank.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,7 @@ int count(const QString& bankPath) {
 
 int check(const QString& bankPath) {
     const auto bank = openBankFile(bankPath);
-    const QString img = QFileInfo(bankPath).absoluteDir().filePath(QStringLiteral("img"));
+    const QString img = QFileInfo(bankPath).absoluteDir().filePath(kPictureFolderName);
     const std::vector<BankRecord> records = readAllRecords(*bank);
     const std::vector<BankFinding> findings = checkBank(records, img);
     for (const BankFinding& finding : findings) writeOut(finding.line().toUtf8() + '\n');

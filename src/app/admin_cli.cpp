@@ -1,6 +1,6 @@
 #include "app/admin_cli.h"
 
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 
 #include <QTextStream>
 

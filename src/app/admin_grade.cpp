@@ -1,10 +1,10 @@
 #include "app/admin_cli.h"
 #include "app/admin_commands.h"
 
+#include "exam/question_bank.h"
 #include "grading/grader.h"
 #include "grading/paper_grading.h"
 #include "grading/score_report.h"
-#include "login/question_bank.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "app/admin_cli.h"
 #include "app/admin_commands.h"
+#include "exam/question_bank.h"
 #include "examfiles/exam_files_context.h"
 #include "examfiles/paper_folder.h"
-#include "login/question_bank.h"
 #include "platform/file_error.h"
 #include "platform/folder_claim.h"
 
@@ -65,7 +65,7 @@ int runPaper(const QString& action, const CommandLine& line) {
         const std::unique_ptr<Connection> bank = openBankFile(bankFile.absoluteFilePath());
         requireSet(*bank, set);
         // The pictures and icons lie in the folder img beside the bank, as in the data folder.
-        const QString images = bankFile.absolutePath() + QStringLiteral("/img");
+        const QString images = bankFile.absolutePath() + QChar('/') + kPictureFolderName;
         const Cleanup cleanup = writing ? cleanupFor(dir) : Cleanup{};
         // The claim lies beside the folder, in the folder that write creates it in.
         const QString parent = QFileInfo(dir).path();

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "check/frm_check.h"
+#include "exam/version.h"
 #include "examination/ide_start.h"
 #include "front_window.h"
 #include "grading/frm_score.h"
@@ -44,7 +45,7 @@ int handOverToRunningProgram(SingleInstance& instance) {
 
 void startExamination(SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
     if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
     if (!installQtChineseTranslations())
         qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");

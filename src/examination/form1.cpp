@@ -16,7 +16,7 @@ namespace {
 class ScorePlaceholder : public Form {
   public:
     ScorePlaceholder() {
-        setWindowTitle(QStringLiteral("Quorvane"));
+        setWindowTitle(kWindowTitle);
         auto* layout = new QVBoxLayout(this);
         auto* text = new VbLabel(this, QStringLiteral("评分窗口尚未安装。"));
         text->setFont(pictures::chineseFont(14));
@@ -79,8 +79,8 @@ void Form1::Command1_Click() {
         if (!openScoreWindow()) Forms::get<ScorePlaceholder>().showModal();
         return;
     }
-    dialogs().messageBox({QStringLiteral("密码不正确,请重新输入"), QStringLiteral("结束考试"),
-                          MsgButtons::Ok, MsgIcon::Information, 1});
+    dialogs().messageBox({QStringLiteral("密码不正确,请重新输入"), kEndExamTitle, MsgButtons::Ok,
+                          MsgIcon::Information, 1});
     Text1->clear();
     Text1->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/vocabulary.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -30,7 +31,5 @@ class Form1 : public Form {
   private:
     bool shownBefore_ = false;
 };
-
-inline const QString kEndPassword = QStringLiteral("qzt");
 
 }  // namespace qv

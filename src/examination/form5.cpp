@@ -1,10 +1,11 @@
 #include "form5.h"
 
+#include "exam/exam_state.h"
+#include "exam/time_file.h"
+#include "exam/vocabulary.h"
 #include "form1.h"
 #include "form4.h"
 #include "form6.h"
-#include "login/exam_state.h"
-#include "login/time_file.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "platform/file_error.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr quint32 kDarkBlue = 0x00C00000;
 constexpr int kTranslucent = 100;
 constexpr int kOpaque = 255;
-const QString kInfoTitle = QStringLiteral("Quorvane_信息提示");
 constexpr int kHomingDelayMs = 100;
 
 QRect screenArea() {
@@ -36,7 +36,7 @@ QRect screenArea() {
 }  // namespace
 
 Form5::Form5() {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kWindowTitle);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | stayOnTopFlags());
     Picture1 = new VbImage(this, pictures::examBarStrip());
     Picture1->move(0, 0);
@@ -133,7 +133,7 @@ void Form5::Timer1_Timer() {
     writeTime(t);
     // Ticks that came while a box about the time file was open have counted on meanwhile.
     Label4->setText(timeText(state.TimeLeft));
-    if (t == 300) Forms::get<Form6>().show();
+    if (t == kWarningSeconds) Forms::get<Form6>().show();
     if (t == 0) timeOut();
 }
 
@@ -150,7 +150,7 @@ void Form5::timeOut() {
                 {QStringLiteral("考试时间结束。请输入延时密码,退出Visual Basic 并进行交卷。"),
                  kInfoTitle, QString()});
             if (answer && *answer == kDelayPassword) {
-                ExamState::get().TimeLeft = 60;
+                ExamState::get().TimeLeft = kDelaySeconds;
                 return;
             }
         }

@@ -52,7 +52,4 @@ class Form5 : public Form {
     bool timeFileBoxOpen_ = false;
 };
 
-// The delay password that gives 60 more seconds at the time-out.
-inline const QString kDelayPassword = QStringLiteral("+++");
-
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "form6.h"
 
+#include "exam/vocabulary.h"
 #include "platform/window_frame.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
@@ -7,7 +8,7 @@
 namespace qv {
 
 Form6::Form6() {
-    setWindowTitle(QStringLiteral("Quorvane_信息提示"));
+    setWindowTitle(kInfoTitle);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     Picture1 = new VbImage(this, pictures::informationIcon());

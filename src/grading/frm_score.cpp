@@ -1,9 +1,9 @@
 #include "frm_score.h"
 
 #include "analysis/frm_ping_xi.h"
+#include "exam/exam_state.h"
 #include "examination/score_hook.h"
 #include "grading/score_report.h"
-#include "login/exam_state.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/twips.h"

@@ -2,8 +2,9 @@
 
 #include "bank_check_files.h"
 #include "bank_check_keys.h"
-#include "bank_fields.h"
-#include "bank_limits.h"
+#include "exam/bank_fields.h"
+#include "exam/bank_limits.h"
+#include "exam/vocabulary.h"
 #include "platform/file_names.h"
 #include "platform/paths.h"
 #include "platform/text_rules.h"
@@ -16,9 +17,6 @@
 
 namespace qv {
 namespace {
-
-// The most expected lines a type "T" item's output checker holds.
-constexpr int kMaxExpectedLines = 101;
 
 // Control characters are spelled out, so every finding stays one line.
 QString quoted(const QString& text) {
@@ -206,10 +204,8 @@ class Checker {
     void input() {
         const QString name = trimSpaces(text(field::kData));
         if (current_->isNull(field::kData) || name == QStringLiteral("0")) return;
-        if (name == QStringLiteral("红绿灯")) {
-            for (const char* icon : {"红灯.ico", "绿灯.ico", "黄灯.ico", "Cars.ico"}) {
-                requireImage(field::kData, QString::fromUtf8(icon));
-            }
+        if (name == kTrafficLightData) {
+            for (const QString& icon : kTrafficLightIcons) requireImage(field::kData, icon);
         } else if (name != QStringLiteral("in.txt") && name != QStringLiteral("in5.txt") &&
                    name != QStringLiteral("datain1.txt")) {
             add(field::kData,
@@ -232,11 +228,8 @@ class Checker {
 
     void twoForms() {
         const QString code = text(field::kProject);
-        static const QStringList twoFormCodes = {QStringLiteral("D"), QStringLiteral("E"),
-                                                 QStringLiteral("F"), QStringLiteral("G")};
-        if (!twoFormCodes.contains(code)) return;
-        const QString second =
-            QStringLiteral("sjt") + QString::number(item()) + QStringLiteral("2.frm");
+        if (!isTwoFormCode(code)) return;
+        const QString second = secondFormFileName(item());
         const QString value = text(field::kOther);
         if (!value.contains(u'\n') ||
             extensionCut(nameLine(value)).compare(second, Qt::CaseInsensitive) != 0) {

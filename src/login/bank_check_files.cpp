@@ -1,6 +1,7 @@
 #include "bank_check_files.h"
 
-#include "bank_fields.h"
+#include "exam/bank_fields.h"
+#include "exam/vocabulary.h"
 #include "platform/text_rules.h"
 
 #include <QStringList>
@@ -23,23 +24,8 @@ bool isNothing(const BankRecord& r, const QString& field) {
     return r.isNull(field) || r.text(field).isEmpty() || trimSpaces(r.text(field)) == u"0";
 }
 
-bool isTwoForm(const BankRecord& r) {
-    static const QStringList codes = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F"),
-                                      QStringLiteral("G")};
-    return codes.contains(r.text(field::kProject));
-}
-
 QString tagged(const char* what, int item) {
     return QString::fromLatin1(what) + u' ' + QString::number(item);
-}
-
-QString formName(const BankRecord& r, int item) {
-    return QStringLiteral("sjt") + QString::number(item) +
-           (isTwoForm(r) ? QStringLiteral("1.frm") : QStringLiteral(".frm"));
-}
-
-QString projectName(int item) {
-    return QStringLiteral("sjt") + QString::number(item) + QStringLiteral(".vbp");
 }
 
 // The destination of a picture value "source/destination", and its content.
@@ -55,8 +41,9 @@ std::vector<PlannedFile> examFiles(const BankRecord& r, int item) {
     std::vector<PlannedFile> files;
     const QString stored = r.text(field::kForm);
     if (!stored.isEmpty() && stored != u"0") {
-        files.push_back({formName(r, item), item, field::kForm, tagged("form", item)});
-        files.push_back({projectName(item), item, field::kProject, tagged("project", item)});
+        files.push_back({formFileName(item, r.text(field::kProject)), item, field::kForm,
+                         tagged("form", item)});
+        files.push_back({projectFileName(item), item, field::kProject, tagged("project", item)});
     }
     if (!isNothing(r, field::kModule)) {
         const QString name = trimSpaces(lowerText(r.text(field::kModule)));
@@ -65,10 +52,9 @@ std::vector<PlannedFile> examFiles(const BankRecord& r, int item) {
     }
     if (!isNothing(r, field::kData)) {
         const QString name = trimSpaces(r.text(field::kData));
-        if (name == u"红绿灯") {
-            for (const char* icon : {"红灯.ico", "绿灯.ico", "黄灯.ico", "Cars.ico"}) {
-                const QString iconName = QString::fromUtf8(icon);
-                files.push_back({iconName, item, field::kData, QStringLiteral("icon ") + iconName});
+        if (name == kTrafficLightData) {
+            for (const QString& icon : kTrafficLightIcons) {
+                files.push_back({icon, item, field::kData, QStringLiteral("icon ") + icon});
             }
         } else {
             files.push_back(
@@ -89,12 +75,12 @@ std::vector<PlannedFile> examFiles(const BankRecord& r, int item) {
 
 std::vector<PlannedFile> answerFiles(const BankRecord& r, int item) {
     std::vector<PlannedFile> files;
-    files.push_back({formName(r, item), item, field::kAnswerForm, tagged("answer form", item),
-                     tagged("form", item)});
+    files.push_back({formFileName(item, r.text(field::kProject)), item, field::kAnswerForm,
+                     tagged("answer form", item), tagged("form", item)});
     const QString stored = r.text(field::kForm);
-    if (isTwoForm(r) || stored.isEmpty() || stored == u"0") {
-        files.push_back({projectName(item), item, field::kProject, tagged("answer project", item),
-                         tagged("project", item)});
+    if (isTwoFormCode(r.text(field::kProject)) || stored.isEmpty() || stored == u"0") {
+        files.push_back({projectFileName(item), item, field::kProject,
+                         tagged("answer project", item), tagged("project", item)});
     }
     if (!isNothing(r, field::kOutput)) {
         files.push_back({extensionCut(trimSpaces(r.text(field::kOutput))), item, field::kOutput,
@@ -135,11 +121,11 @@ class FolderPlan {
     void place(const PlannedFile& file, Placed& written, bool answer) {
         const QString key = file.name.toLower();
         if (key.isEmpty()) return;  // reported with the name's own findings
-        if (key == u"tovo.tim") {
+        if (key == kTimeFileName) {
             report(file, QStringLiteral("is the program's time file, which it would overwrite"));
             return;
         }
-        if (key == u"warn") {
+        if (key == kBackupFolderName.toLower()) {
             report(file, QStringLiteral("is the name of the program's backup folder"));
             return;
         }

@@ -4,8 +4,8 @@ namespace qv {
 namespace {
 
 // The keys the program can draw: sets 1 to 327, items 1 to 5.
-constexpr int kLowestKey = 101;
-constexpr int kHighestKey = kMaxSetCount * 100 + 5;
+constexpr int kLowestKey = itemKey(1, 1);
+constexpr int kHighestKey = itemKey(kMaxSetCount, kItemCount);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "bank_source.h"
 
+#include "exam/bank_fields.h"
 #include "platform/codepage.h"
 
 #include <QDir>
@@ -17,22 +18,22 @@ namespace qv {
 namespace {
 
 const QString kItemJson = QStringLiteral("item.json");
-const QString kStatementFile = QStringLiteral("题面.txt");
+const QString kStatementFile = field::kStatement + QStringLiteral(".txt");
 
 // Fields that may come from a file of their own, and that file's name.
 const std::map<QString, QString>& fieldFiles() {
     static const std::map<QString, QString> files = {
-        {QStringLiteral("frm文件"), QStringLiteral("frm文件.frm")},
-        {QStringLiteral("答文frm"), QStringLiteral("答文frm.frm")},
-        {QStringLiteral("其它文件"), QStringLiteral("其它文件.txt")},
-        {QStringLiteral("其它答文"), QStringLiteral("其它答文.txt")}};
+        {field::kForm, field::kForm + QStringLiteral(".frm")},
+        {field::kAnswerForm, field::kAnswerForm + QStringLiteral(".frm")},
+        {field::kOther, field::kOther + QStringLiteral(".txt")},
+        {field::kOtherAnswer, field::kOtherAnswer + QStringLiteral(".txt")}};
     return files;
 }
 
 // What a field holds when neither item.json nor a file gives it.
-std::optional<QString> defaultValue(const QString& field) {
-    if (field == QStringLiteral("类型") || field == QStringLiteral("数据")) return QString();
-    if (field == QStringLiteral("答文frm")) return std::nullopt;  // required
+std::optional<QString> defaultValue(const QString& name) {
+    if (name == field::kType || name == field::kCheckData) return QString();
+    if (name == field::kAnswerForm) return std::nullopt;  // required
     return QStringLiteral("0");
 }
 
@@ -123,21 +124,21 @@ QJsonObject readItemJson(const QString& path) {
 void takeItemJson(BankRecord& record, const QString& path) {
     const QJsonObject object = readItemJson(path);
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString& field = it.key();
-        if (field == QStringLiteral("题面")) {
+        const QString& name = it.key();
+        if (name == field::kStatement) {
             throw BankSourceError(path + QStringLiteral(": the statement belongs in ") +
                                   kStatementFile);
         }
-        if (!bankTextFields().contains(field)) {
-            throw BankSourceError(path + QStringLiteral(": unknown field \"") + field +
+        if (!bankTextFields().contains(name)) {
+            throw BankSourceError(path + QStringLiteral(": unknown field \"") + name +
                                   QStringLiteral("\""));
         }
         if (it.value().isString()) {
-            record.fields[field] = it.value().toString();
+            record.fields[name] = it.value().toString();
         } else if (it.value().isNull()) {
-            record.fields[field] = std::nullopt;
+            record.fields[name] = std::nullopt;
         } else {
-            throw BankSourceError(path + QStringLiteral(": \"") + field +
+            throw BankSourceError(path + QStringLiteral(": \"") + name +
                                   QStringLiteral("\" must be a string or null"));
         }
     }
@@ -146,7 +147,7 @@ void takeItemJson(BankRecord& record, const QString& path) {
 BankRecord readItem(const QString& folder, int key) {
     const QDir dir(folder);
     QStringList known = {kItemJson, kStatementFile};
-    for (const auto& [field, file] : fieldFiles()) known << file;
+    for (const auto& [name, file] : fieldFiles()) known << file;
     for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (!entry.isFile() || !known.contains(entry.fileName())) {
             throw BankSourceError(entry.filePath() + QStringLiteral(": unknown file"));
@@ -155,28 +156,28 @@ BankRecord readItem(const QString& folder, int key) {
     BankRecord record;
     record.key = key;
     if (dir.exists(kItemJson)) takeItemJson(record, dir.filePath(kItemJson));
-    for (const auto& [field, file] : fieldFiles()) {
+    for (const auto& [name, file] : fieldFiles()) {
         if (!dir.exists(file)) continue;
-        if (record.fields.count(field) != 0) {
-            throw BankSourceError(dir.filePath(file) + QStringLiteral(": \"") + field +
+        if (record.fields.count(name) != 0) {
+            throw BankSourceError(dir.filePath(file) + QStringLiteral(": \"") + name +
                                   QStringLiteral("\" is also given in ") + kItemJson);
         }
-        record.fields[field] = sourceFieldText(readUtf8File(dir.filePath(file)));
+        record.fields[name] = sourceFieldText(readUtf8File(dir.filePath(file)));
     }
-    if (record.fields.count(QStringLiteral("答文frm")) == 0) {
-        throw BankSourceError(dir.filePath(fieldFiles().at(QStringLiteral("答文frm"))) +
+    if (record.fields.count(field::kAnswerForm) == 0) {
+        throw BankSourceError(dir.filePath(fieldFiles().at(field::kAnswerForm)) +
                               QStringLiteral(": missing (every item needs a reference answer)"));
     }
     const QString statementPath = dir.filePath(kStatementFile);
     if (!dir.exists(kStatementFile))
         throw BankSourceError(statementPath + QStringLiteral(": missing"));
     try {
-        record.fields[QStringLiteral("题面")] = statementToRtf(readUtf8File(statementPath));
+        record.fields[field::kStatement] = statementToRtf(readUtf8File(statementPath));
     } catch (const BankSourceError& error) {
         throw BankSourceError(statementPath + QStringLiteral(": ") + error.message());
     }
-    for (const QString& field : bankTextFields()) {
-        if (record.fields.count(field) == 0) record.fields[field] = defaultValue(field);
+    for (const QString& name : bankTextFields()) {
+        if (record.fields.count(name) == 0) record.fields[name] = defaultValue(name);
     }
     return record;
 }

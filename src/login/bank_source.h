@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "bank_warnings.h"
 
+#include "exam/bank_fields.h"
 #include "platform/text_rules.h"
 
 #include <QRegularExpression>
@@ -8,9 +9,6 @@
 
 namespace qv {
 namespace {
-
-const QString kType = QStringLiteral("类型");
-const QString kExpected = QStringLiteral("其它答文");
 
 // The last expected line of a type "T" item: the text after the last line break, untrimmed,
 // since grading cuts the student's last line to its length.
@@ -35,12 +33,12 @@ bool printedNumberSurvivesCut(const QString& last) {
 std::vector<BankFinding> bankWarnings(const std::vector<BankRecord>& records) {
     std::vector<BankFinding> warnings;
     for (const BankRecord& record : records) {
-        if (record.text(kType) != QStringLiteral("T")) continue;
-        const QString last = lastExpectedLine(record.text(kExpected));
+        if (record.text(field::kType) != QStringLiteral("T")) continue;
+        const QString last = lastExpectedLine(record.text(field::kOtherAnswer));
         if (printedNumberSurvivesCut(last)) continue;
         const QString value = trimSpaces(last);
         warnings.push_back(
-            {QString::number(record.key), kExpected,
+            {QString::number(record.key), field::kOtherAnswer,
              QStringLiteral("type T last expected line \"%1\" is compared cut to %2 characters, "
                             "so a program that writes it with Print #1 (\" %3 \") loses that "
                             "line; write it as \" %3\"")

@@ -36,7 +36,4 @@ class FrmStart : public Form {
     void confirmExit();
 };
 
-// "版本 7.3.0": major, minor and revision, each written out.
-QString versionLine();
-
 }  // namespace qv

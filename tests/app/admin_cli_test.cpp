@@ -1,3 +1,4 @@
+#include "exam/version.h"
 #include "grading/admin_process.h"
 
 #include <QDir>
@@ -55,10 +56,8 @@ TEST_F(AdminCli, ACommandOfSubCommandsRunBarePrintsItsUsageOnStderrAndFails) {
 TEST_F(AdminCli, VersionNamesTheTool) {
     const AdminRun run = runAdmin({QStringLiteral("--version")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("quorvane-admin %1.%2.%3\n")
-                           .arg(QV_VERSION_MAJOR)
-                           .arg(QV_VERSION_MINOR)
-                           .arg(QV_VERSION_PATCH));
+    EXPECT_EQ(run.out,
+              QStringLiteral("quorvane-admin %1\n").arg(QString::fromLatin1(kVersionText)));
 }
 
 TEST_F(AdminCli, ASetBeyondTheBankFailsAndWritesNothing) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exam/question_bank.h"
 #include "grading/grader.h"
-#include "login/question_bank.h"
 #include "support/qstring_print.h"
 #include "support/temp_drive.h"
 

@@ -1,5 +1,5 @@
 #include "login/frm_start.h"
-#include "login/exam_state.h"
+#include "exam/exam_state.h"
 #include "login/form2.h"
 #include "platform/launcher.h"
 #include "platform/scripted_dialogs.h"

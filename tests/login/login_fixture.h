@@ -3,10 +3,10 @@
 // A login window over a small bank in a temporary drive, with scripted message boxes and a
 // recording launcher.
 
+#include "exam/exam_state.h"
+#include "exam/question_bank.h"
 #include "login/exam_claim.h"
-#include "login/exam_state.h"
 #include "login/form2.h"
-#include "login/question_bank.h"
 #include "platform/launcher.h"
 #include "platform/scripted_dialogs.h"
 #include "support/temp_drive.h"

@@ -1,4 +1,4 @@
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 
 #include "login/bank_test_records.h"
 #include "support/temp_drive.h"

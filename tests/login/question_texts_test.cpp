@@ -1,5 +1,5 @@
 #include "login/question_texts.h"
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 #include "platform/codepage.h"
 #include "support/temp_drive.h"
 

@@ -4,12 +4,12 @@
 // The remaining time comes from the folder's tovo.tim (5400 when there is none). --start
 // presses the start button at once. The score window is a stand-in that prints
 // "score window" and ends the program.
+#include "exam/exam_state.h"
+#include "exam/time_file.h"
 #include "examination/form3.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
 #include "examination/score_hook.h"
-#include "login/exam_state.h"
-#include "login/time_file.h"
 
 #include "platform/display.h"
 #include "platform/font_faces.h"

@@ -1,5 +1,6 @@
 #include "question_bank.h"
 
+#include "bank_fields.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -16,8 +17,23 @@ namespace {
 // The database password held in the program.
 const QString kBankPassword = QStringLiteral("tovirk");
 
+// The queries in the original dialect ("... where 题号\100=3 and 题号 MOD 100=2"); runQuery
+// translates them.
+QString selectFrom(const QString& what) {
+    return QStringLiteral("select ") + what + QStringLiteral(" from ") + kBankTable;
+}
+QString byParts(int set, int item) {
+    return QStringLiteral(" where ") + kKeyField + QStringLiteral("\\100=") + QString::number(set) +
+           QStringLiteral(" and ") + kKeyField + QStringLiteral(" MOD 100=") +
+           QString::number(item);
+}
+
 QString keyText(int key) {
     return QString::number(key);
+}
+
+QString byKey(int key) {
+    return QStringLiteral(" where ") + kKeyField + QChar('=') + keyText(key);
 }
 
 RecordSet requireRecord(RecordSet records, int key) {
@@ -85,11 +101,10 @@ void createBank(const QString& hostPath, const std::vector<BankRecord>& records)
 }  // namespace
 
 const QStringList& bankTextFields() {
-    static const QStringList fields = {
-        QStringLiteral("题面"),     QStringLiteral("类型"),     QStringLiteral("vbp文件"),
-        QStringLiteral("frm文件"),  QStringLiteral("bas文件"),  QStringLiteral("in文件"),
-        QStringLiteral("其它文件"), QStringLiteral("图片文件"), QStringLiteral("数据"),
-        QStringLiteral("答文out"),  QStringLiteral("其它答文"), QStringLiteral("答文frm")};
+    static const QStringList fields = {field::kStatement, field::kType,        field::kProject,
+                                       field::kForm,      field::kModule,      field::kData,
+                                       field::kOther,     field::kPicture,     field::kCheckData,
+                                       field::kOutput,    field::kOtherAnswer, field::kAnswerForm};
     return fields;
 }
 
@@ -126,7 +141,7 @@ std::unique_ptr<Connection> openBankFile(const QString& hostPath) {
 }
 
 std::unique_ptr<Connection> openBankInDataDir(const QString& dataDirWindows) {
-    return openBankFile(DrivePaths::toHost(dataDirWindows + QStringLiteral("\\") + kBankFileName));
+    return openBankFile(DrivePaths::toHost(dataDirWindows + QChar('\\') + kBankFileName));
 }
 
 int querySetCount(Connection& bank) {
@@ -145,31 +160,24 @@ int querySetCount(Connection& bank) {
 }
 
 QString queryQuestionText(Connection& bank, int key) {
-    RecordSet records = requireRecord(
-        runQuery(bank, QStringLiteral("select 题面 from 试题 where 题号=") + keyText(key)), key);
-    return records.text(QStringLiteral("题面"));
+    RecordSet records =
+        requireRecord(runQuery(bank, selectFrom(field::kStatement) + byKey(key)), key);
+    return records.text(field::kStatement);
 }
 
 RecordSet queryItem(Connection& bank, int key) {
-    return requireRecord(
-        runQuery(bank, QStringLiteral("select * from 试题 where 题号=") + keyText(key)), key);
+    return requireRecord(runQuery(bank, selectFrom(QStringLiteral("*")) + byKey(key)), key);
 }
 
 RecordSet queryItemByParts(Connection& bank, int set, int item) {
-    return requireRecord(
-        runQuery(bank, QStringLiteral("select * from 试题 where 题号\\100=") +
-                           QString::number(set) + QStringLiteral(" and 题号 MOD 100=") +
-                           QString::number(item)),
-        set * 100 + item);
+    return requireRecord(runQuery(bank, selectFrom(QStringLiteral("*")) + byParts(set, item)),
+                         itemKey(set, item));
 }
 
 QString queryQuestionTextByParts(Connection& bank, int set, int item) {
     RecordSet records = requireRecord(
-        runQuery(bank, QStringLiteral("select 题面 from 试题 where 题号\\100=") +
-                           QString::number(set) + QStringLiteral(" and 题号 MOD 100=") +
-                           QString::number(item)),
-        set * 100 + item);
-    return records.text(QStringLiteral("题面"));
+        runQuery(bank, selectFrom(field::kStatement) + byParts(set, item)), itemKey(set, item));
+    return records.text(field::kStatement);
 }
 
 void writeBank(const QString& hostPath, const std::vector<BankRecord>& records) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,8 @@ namespace qv {
 
 // The one-line time file "tovo.tim" in the student folder: " 5400 " CR LF.
 QString timeFilePath(const QString& studentDirWindows);
+// The bytes of the file for a count: the number as a print statement writes it, CR LF.
+QByteArray timeFileBytes(int16_t seconds);
 
 // The time file is one short line; a longer file is no time file.
 inline constexpr qint64 kTimeFileLimit = 256;

@@ -19,14 +19,18 @@ ConfinedPath confinedInFolder(const QString& studentDirWindows, const QString& n
 
 }  // namespace
 
+QByteArray timeFileBytes(int16_t seconds) {
+    return ansiTextBytes(printNumber(seconds));
+}
+
 QString timeFilePath(const QString& studentDirWindows) {
-    return studentDirWindows + QStringLiteral("\\tovo.tim");
+    return studentDirWindows + QChar('\\') + kTimeFileName;
 }
 
 void writeTimeFile(const QString& studentDirWindows, int16_t seconds) {
     try {
-        replaceConfinedFile(confinedInFolder(studentDirWindows, QStringLiteral("tovo.tim")),
-                            ansiTextBytes(printNumber(seconds)), true);
+        replaceConfinedFile(confinedInFolder(studentDirWindows, kTimeFileName),
+                            timeFileBytes(seconds), true);
     } catch (const FileError& error) {
         QString what = QStringLiteral("无法写入时间文件");
         if (error.problem() == FileProblem::Link) {
@@ -40,8 +44,8 @@ void writeTimeFile(const QString& studentDirWindows, int16_t seconds) {
 
 std::optional<int16_t> readTimeFile(const QString& studentDirWindows) {
     try {
-        const QByteArray bytes = readConfinedFile(
-            confinedInFolder(studentDirWindows, QStringLiteral("tovo.tim")), kTimeFileLimit);
+        const QByteArray bytes =
+            readConfinedFile(confinedInFolder(studentDirWindows, kTimeFileName), kTimeFileLimit);
         const std::optional<long long> value = parseFirstNumber(bytes);
         if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
         return static_cast<int16_t>(*value);
@@ -52,7 +56,9 @@ std::optional<int16_t> readTimeFile(const QString& studentDirWindows) {
 }
 
 void removeTimeFileLeftovers(const QString& studentDirWindows) {
-    static const QRegularExpression leftover(QStringLiteral("^\\.tovo\\.tim\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression leftover(QStringLiteral("^\\.") +
+                                             QRegularExpression::escape(kTimeFileName) +
+                                             QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     try {
         const ConfinedPath folder = ConfinedPath::atOrBelow(confinementRoot(studentDirWindows),
                                                             DrivePaths::toHost(studentDirWindows));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "vocabulary.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,6 @@
 
 namespace qv {
 
-inline const QString kBankFileName = QStringLiteral("vb9708.mdb");
 inline const QString kBankTable = QStringLiteral("试题");
 inline const QString kKeyField = QStringLiteral("题号");
 
@@ -64,8 +64,6 @@ std::unique_ptr<Connection> openBankInDataDir(const QString& dataDirWindows);
 // lies outside 1..kMaxSetCount is refused by the login, not misread.
 int querySetCount(Connection& bank);
 
-// Keys are 16-bit: set × 100 + item stays at or below 32767 only for sets up to 327.
-inline constexpr int kMaxSetCount = 327;
 // One item's 题面 by key, and the whole item by key; RecordMissingError when there is none.
 QString queryQuestionText(Connection& bank, int key);
 RecordSet queryItem(Connection& bank, int key);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "vocabulary.h"
+
 #include <QString>
 
 namespace qv {
-
-// The exam root every student folder lies in.
-inline const QString kExamRoot = QStringLiteral("C:\\WEXAM");
 
 // True when the student folder (a Windows path) exists as a folder.
 bool studentFolderExists(const QString& studentDir);

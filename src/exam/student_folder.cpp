@@ -47,7 +47,7 @@ QString confinementRoot(const QString& windowsFolder) {
 
 void recreateStudentFolder(const QString& studentDir) {
     if (!liesInExamRoot(studentDir) || !isPlainFolderName(studentDir.mid(kExamRoot.size() + 1))) {
-        throw FileError(QStringLiteral("考生文件夹不在 C:\\WEXAM 之下"), studentDir);
+        throw FileError(QStringLiteral("考生文件夹不在 %1 之下").arg(kExamRoot), studentDir);
     }
     const QString root = confinementRoot(studentDir);
     if (!QFileInfo(root).isDir() && !QDir().mkpath(root)) {
