@@ -11,8 +11,8 @@
 #include "examination/form5.h"
 #include "login/bank_source.h"
 #include "login/question_texts.h"
-#include "platform/form.h"
 #include "support/sample_student.h"
+#include "widgets/form.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,10 @@
 #include "check/check_command.h"
 #include "exam/version.h"
 #include "exam/vocabulary.h"
-#include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "widgets/display.h"
+#include "widgets/qt_dialogs.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     qv::useUtf8CharacterSet();
+    qv::installQtDialogs();
     if (argc == 2 && std::strcmp(argv[1], "--check-window") == 0) {
         // Only looks: it needs no claim on drive C.
         qv::startCheckWindow();

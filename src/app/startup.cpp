@@ -2,16 +2,17 @@
 
 #include "check/frm_check.h"
 #include "exam/version.h"
+#include "exam/vocabulary.h"
 #include "examination/ide_start.h"
 #include "front_window.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
 #include "platform/dialogs.h"
-#include "platform/font_faces.h"
 #include "platform/program_end.h"
-#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
+#include "widgets/font_faces.h"
+#include "widgets/qt_translations.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -39,7 +40,7 @@ int handOverToRunningProgram(SingleInstance& instance) {
     using namespace std::chrono_literals;
     if (instance.askRunningProgramToFront(5s)) return 0;
     dialogs().messageBox({QStringLiteral("考试系统已经在运行,但没有响应。请稍后再试。"),
-                          applicationTitle(), MsgButtons::Ok, MsgIcon::Information, 1});
+                          kWindowTitle, MsgButtons::Ok, MsgIcon::Information, 1});
     return 1;
 }
 

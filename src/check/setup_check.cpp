@@ -2,9 +2,9 @@
 
 #include "exam/question_bank.h"
 #include "examination/ide_start.h"
-#include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/wine_locale.h"
+#include "widgets/display.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "form1.h"
 
 #include "platform/dialogs.h"
-#include "platform/twips.h"
 #include "resources/picture_kit.h"
 #include "score_hook.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exam/vocabulary.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "exam/vocabulary.h"
 #include "form4.h"
 #include "form5.h"
-#include "platform/twips.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
 
 namespace qv {
 namespace {

@@ -6,9 +6,9 @@
 #include "info/info_actions.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
-#include "platform/twips.h"
-#include "platform/window_frame.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
+#include "widgets/window_frame.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

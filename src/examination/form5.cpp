@@ -7,12 +7,12 @@
 #include "form4.h"
 #include "form6.h"
 #include "platform/dialogs.h"
-#include "platform/display.h"
 #include "platform/file_error.h"
-#include "platform/twips.h"
-#include "platform/window_type.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/display.h"
+#include "widgets/twips.h"
+#include "widgets/window_type.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

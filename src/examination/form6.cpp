@@ -1,9 +1,9 @@
 #include "form6.h"
 
 #include "exam/vocabulary.h"
-#include "platform/window_frame.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/window_frame.h"
 
 namespace qv {
 

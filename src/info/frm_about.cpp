@@ -7,9 +7,9 @@
 #include "sys_info.h"
 
 #include "platform/dialogs.h"
-#include "platform/twips.h"
 #include "resources/info_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
 
 #include <QMouseEvent>
 

@@ -9,10 +9,10 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/text_rules.h"
-#include "platform/twips.h"
 #include "resources/login_pictures.h"
 #include "resources/picture_kit.h"
 #include "ticket.h"
+#include "widgets/twips.h"
 
 #include <QDate>
 

@@ -8,9 +8,9 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
-#include "platform/twips.h"
 #include "resources/picture_kit.h"
 #include "resources/start_pictures.h"
+#include "widgets/twips.h"
 
 namespace qv {
 

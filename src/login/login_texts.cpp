@@ -1,12 +1,13 @@
 #include "login_texts.h"
 
 #include "exam/question_bank.h"
+#include "exam/vocabulary.h"
 
 namespace qv {
 namespace login_messages {
 
 MessageRequest emptyTicket() {
-    return {QStringLiteral("准号证号不能为空，请重新登录！"), applicationTitle(), MsgButtons::Ok,
+    return {QStringLiteral("准号证号不能为空，请重新登录！"), kWindowTitle, MsgButtons::Ok,
             MsgIcon::Information, 1};
 }
 

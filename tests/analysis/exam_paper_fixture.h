@@ -7,9 +7,11 @@
 #include "grading/frm_score.h"
 #include "login/bank_source.h"
 #include "platform/launcher.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/vb_timer.h"
+#include "support/manual_timers.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "widgets/vb_timer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "login/bank_source.h"
 
-#include "platform/rich_text.h"
+#include "widgets/rich_text.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "login_draw_fixture.h"
 
 #include "login/question_texts.h"
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 namespace qv::test {
 namespace {

@@ -8,7 +8,8 @@
 #include "login/exam_claim.h"
 #include "login/form2.h"
 #include "platform/launcher.h"
-#include "platform/scripted_dialogs.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
 #include <QApplication>

@@ -11,10 +11,11 @@
 #include "examination/form5.h"
 #include "examination/score_hook.h"
 
-#include "platform/display.h"
-#include "platform/font_faces.h"
-#include "platform/qt_translations.h"
 #include "support/sample_student.h"
+#include "widgets/display.h"
+#include "widgets/font_faces.h"
+#include "widgets/qt_dialogs.h"
+#include "widgets/qt_translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     if (!qv::prepareDisplayPlatform().isEmpty()) return 1;
     QApplication app(argc, argv);
     qv::useUtf8CharacterSet();
+    qv::installQtDialogs();
     qv::installFaceAliases();
     qv::installQtChineseTranslations();
     using namespace qv;

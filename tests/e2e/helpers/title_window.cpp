@@ -2,7 +2,7 @@
 // would appear on the desktop (the development environment, a dialog of it).
 //   qv_title_window TITLE           a normal top-level window
 //   qv_title_window --owned TITLE   a dialog with that title, owned by a window "owner"
-#include "platform/display.h"
+#include "widgets/display.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,18 +5,12 @@
 namespace qv {
 namespace {
 
-int manualDepth = 0;
+bool realTicks = true;
 
 }  // namespace
 
-ManualTimers::ManualTimers() {
-    ++manualDepth;
-}
-ManualTimers::~ManualTimers() {
-    --manualDepth;
-}
-bool ManualTimers::active() {
-    return manualDepth > 0;
+void VbTimer::setRealTicks(bool on) {
+    realTicks = on;
 }
 
 VbTimer::VbTimer(QObject* parent) : QObject(parent) {
@@ -57,7 +51,7 @@ qint64 VbTimer::startAfterTick(qint64 start, qint64 now, qint64 tick, int interv
 }
 
 void VbTimer::arm() {
-    if (!enabled_ || interval_ <= 0 || ManualTimers::active()) return;
+    if (!enabled_ || interval_ <= 0 || !realTicks) return;
     const qint64 delay = delayUntilTick(clock_.elapsed() - start_, ticksDone_ + 1, interval_);
     shot_.start(static_cast<int>(std::min<qint64>(delay, 1 << 30)));
 }

@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include "launcher.h"
+#include "platform/launcher.h"
 
 #include <QApplication>
 #include <QPointer>

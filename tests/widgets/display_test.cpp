@@ -1,4 +1,4 @@
-#include "platform/display.h"
+#include "widgets/display.h"
 
 #include <gtest/gtest.h>
 

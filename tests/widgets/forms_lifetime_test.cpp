@@ -1,8 +1,10 @@
 #include "platform/dialogs.h"
-#include "platform/form.h"
 #include "platform/launcher.h"
-#include "platform/qt_translations.h"
 #include "support/real_boxes.h"
+#include "support/recording_launcher.h"
+#include "widgets/form.h"
+#include "widgets/qt_dialogs.h"
+#include "widgets/qt_translations.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,7 +42,7 @@ class FormsLifetime : public ::testing::Test {
     void TearDown() override {
         Forms::setEndWhenNoWindowShown(false);
         Forms::destroyAll();
-        installDialogs(nullptr);
+        installQtDialogs();
     }
     // What the unload left for the event loop: the look at the windows on screen.
     static void runPostedWork() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <deque>
 #include <functional>
@@ -29,11 +29,14 @@ class ScriptedDialogs : public Dialogs {
 // Installs a ScriptedDialogs for the lifetime of the object.
 class ScopedScriptedDialogs {
   public:
-    ScopedScriptedDialogs() { installDialogs(&dialogs); }
-    ~ScopedScriptedDialogs() { installDialogs(nullptr); }
+    ScopedScriptedDialogs() : previous_(installDialogs(&dialogs)) {}
+    ~ScopedScriptedDialogs() { installDialogs(previous_); }
     ScopedScriptedDialogs(const ScopedScriptedDialogs&) = delete;
     ScopedScriptedDialogs& operator=(const ScopedScriptedDialogs&) = delete;
     ScriptedDialogs dialogs;
+
+  private:
+    Dialogs* previous_;
 };
 
 }  // namespace qv

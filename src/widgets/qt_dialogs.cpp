@@ -114,4 +114,9 @@ std::optional<QString> QtDialogs::inputBox(const InputRequest& request) {
     return prompt.textValue();
 }
 
+void installQtDialogs() {
+    static QtDialogs real;
+    installDialogs(&real);
+}
+
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 namespace qv {
 
@@ -10,5 +10,8 @@ class QtDialogs : public Dialogs {
     MsgResult messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const InputRequest& request) override;
 };
+
+// Makes real boxes the program's dialogs; the program calls it once, before its first window.
+void installQtDialogs();
 
 }  // namespace qv

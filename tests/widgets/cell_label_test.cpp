@@ -1,5 +1,5 @@
-#include "platform/cell_label.h"
-#include "platform/font_faces.h"
+#include "widgets/cell_label.h"
+#include "widgets/font_faces.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/rich_text.h"
+#include "widgets/rich_text.h"
 
 #include <QColor>
 #include <QTextBlock>

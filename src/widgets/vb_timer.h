@@ -28,6 +28,10 @@ class VbTimer : public QObject {
     // Runs one tick now, exactly as the schedule would. Tests drive the clock by this.
     void fire();
 
+    // Whether enabled timers schedule real ticks (they do unless turned off). Off, only fire()
+    // ticks a timer, so a test can drive a clock one tick at a time.
+    static void setRealTicks(bool on);
+
     // Milliseconds from `elapsed` (time since the start) until tick number `next` (1-based) is
     // due; 0 when it is overdue.
     static qint64 delayUntilTick(qint64 elapsed, qint64 next, int interval);
@@ -50,16 +54,6 @@ class VbTimer : public QObject {
     qint64 start_ = 0;  // on clock_, where tick 0 of the schedule lies
     QElapsedTimer clock_;
     QTimer shot_;
-};
-
-// While one of these lives, enabled timers schedule no real ticks: only fire() ticks them.
-class ManualTimers {
-  public:
-    ManualTimers();
-    ~ManualTimers();
-    ManualTimers(const ManualTimers&) = delete;
-    ManualTimers& operator=(const ManualTimers&) = delete;
-    static bool active();
 };
 
 }  // namespace qv

@@ -1,7 +1,7 @@
-#include "platform/rich_text.h"
+#include "widgets/rich_text.h"
 
 #include "platform/codepage.h"
-#include "platform/rich_text_words.h"
+#include "widgets/rich_text_words.h"
 
 #include <QColor>
 #include <QFont>

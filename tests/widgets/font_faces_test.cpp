@@ -1,5 +1,5 @@
-#include "platform/font_faces.h"
-#include "platform/rich_text_box.h"
+#include "widgets/font_faces.h"
+#include "widgets/rich_text_box.h"
 
 #include <QFont>
 #include <QFontInfo>
