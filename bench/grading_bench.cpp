@@ -3,6 +3,7 @@
 #include "exam/question_bank.h"
 #include "grading/paper_grading.h"
 #include "grading/student_files.h"
+#include "teacher/bank_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "examination/form3.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
-#include "login/bank_source.h"
 #include "login/question_texts.h"
 #include "support/sample_student.h"
+#include "teacher/bank_source.h"
 #include "widgets/form.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/admin_cli.h"
-#include "app/admin_commands.h"
 #include "exam/version.h"
+#include "teacher/admin_cli.h"
+#include "teacher/admin_commands.h"
 
 #include <QCoreApplication>
 

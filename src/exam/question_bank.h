@@ -85,9 +85,8 @@ struct BankRecord {
     bool isNull(const QString& field) const;
 };
 
-// Builds an encrypted bank at hostPath from records (in this order), replacing an existing
-// file atomically; on failure (BankError) nothing is left at hostPath but what was there.
-void writeBank(const QString& hostPath, const std::vector<BankRecord>& records);
+// A new, empty database file with the bank's key, for building a bank (DatabaseError).
+std::unique_ptr<Connection> createBankFile(const QString& hostPath);
 // Every record in stored order; a field the table lacks is absent from the record's fields.
 std::vector<BankRecord> readAllRecords(Connection& bank);
 

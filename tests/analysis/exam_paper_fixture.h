@@ -5,12 +5,13 @@
 #include "exam/question_bank.h"
 #include "examfiles/paper_folder.h"
 #include "grading/frm_score.h"
-#include "login/bank_source.h"
 #include "platform/launcher.h"
 #include "support/manual_timers.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_source.h"
+#include "teacher/bank_store.h"
 #include "widgets/vb_timer.h"
 
 #include <QCoreApplication>

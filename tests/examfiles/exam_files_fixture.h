@@ -4,6 +4,7 @@
 #include "examfiles/exam_files_context.h"
 #include "platform/codepage.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QDir>
 #include <QDirIterator>

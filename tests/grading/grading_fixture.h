@@ -4,6 +4,7 @@
 #include "grading/grader.h"
 #include "support/qstring_print.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QDir>
 #include <QFile>

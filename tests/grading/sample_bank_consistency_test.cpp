@@ -1,4 +1,4 @@
-#include "admin_process.h"
+#include "teacher/admin_process.h"
 
 #include "exam/question_bank.h"
 

@@ -1,6 +1,7 @@
 #include "login_draw_fixture.h"
 
 #include "login/question_texts.h"
+#include "teacher/bank_store.h"
 #include "widgets/twips.h"
 
 namespace qv::test {

@@ -11,6 +11,7 @@
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "exam/question_bank.h"
 #include "platform/codepage.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QFile>
 #include <QRegularExpression>

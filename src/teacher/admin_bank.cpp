@@ -1,11 +1,12 @@
-#include "app/admin_cli.h"
-#include "app/admin_commands.h"
+#include "teacher/admin_cli.h"
+#include "teacher/admin_commands.h"
 
 #include "exam/question_bank.h"
-#include "login/bank_check.h"
-#include "login/bank_json.h"
-#include "login/bank_source.h"
-#include "login/bank_warnings.h"
+#include "teacher/bank_check.h"
+#include "teacher/bank_json.h"
+#include "teacher/bank_source.h"
+#include "teacher/bank_store.h"
+#include "teacher/bank_warnings.h"
 
 #include <QDir>
 #include <QFile>

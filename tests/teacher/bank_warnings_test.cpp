@@ -1,5 +1,5 @@
-#include "login/bank_warnings.h"
-#include "login/bank_test_records.h"
+#include "teacher/bank_warnings.h"
+#include "teacher/bank_test_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "login/bank_source.h"
+#include "teacher/bank_source.h"
 
 #include "widgets/rich_text.h"
 

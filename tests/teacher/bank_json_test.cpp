@@ -1,6 +1,7 @@
-#include "login/bank_json.h"
+#include "teacher/bank_json.h"
 
-#include "login/bank_test_records.h"
+#include "teacher/bank_store.h"
+#include "teacher/bank_test_records.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 #include "exam/version.h"
-#include "grading/admin_process.h"
+#include "teacher/admin_process.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "admin_process.h"
-#include "grading_fixture.h"
+#include "grading/grading_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "app/admin_cli.h"
+#include "teacher/admin_cli.h"
 
 #include "exam/question_bank.h"
 

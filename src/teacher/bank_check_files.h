@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/bank_check.h"
+#include "teacher/bank_check.h"
 
 #include <map>
 #include <vector>

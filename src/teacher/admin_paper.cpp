@@ -1,10 +1,10 @@
-#include "app/admin_cli.h"
-#include "app/admin_commands.h"
 #include "exam/question_bank.h"
 #include "examfiles/exam_files_context.h"
 #include "examfiles/paper_folder.h"
 #include "platform/file_error.h"
 #include "platform/folder_claim.h"
+#include "teacher/admin_cli.h"
+#include "teacher/admin_commands.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "app/admin_cli.h"
-#include "app/admin_commands.h"
+#include "teacher/admin_cli.h"
+#include "teacher/admin_commands.h"
 
 #include "exam/question_bank.h"
 #include "grading/grader.h"
