@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "hand_in_rules.h"
 #include "platform/dialogs.h"
 #include "resources/picture_kit.h"
 #include "score_hook.h"
@@ -74,13 +75,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Command1_Click() {
-    if (Text1->text().toLower() == kEndPassword) {
+    if (isEndPassword(Text1->text())) {
         Forms::unload(this);
         if (!openScoreWindow()) Forms::get<ScorePlaceholder>().showModal();
         return;
     }
-    dialogs().messageBox({QStringLiteral("密码不正确,请重新输入"), kEndExamTitle, MsgButtons::Ok,
-                          MsgIcon::Information, 1});
+    dialogs().messageBox(hand_in_messages::wrongEndPassword());
     Text1->clear();
     Text1->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam_clock.h"
 #include "module1.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -44,12 +45,11 @@ class Form5 : public Form {
     static QWidget* GetTopVisibleParent(QWidget* window);
     void timeOut();
     void handIn();
-    void writeTime(int16_t seconds);
+    void tellTimeFileFailure(const MessageRequest& message);
     QPoint home_;
     bool homing_ = false;
     int alpha_ = 255;
-    bool timeFileFailed_ = false;
-    bool timeFileBoxOpen_ = false;
+    ExamClock clock_;
 };
 
 }  // namespace qv
