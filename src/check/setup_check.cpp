@@ -1,7 +1,7 @@
 #include "setup_check.h"
 
 #include "exam/question_bank.h"
-#include "examination/ide_start.h"
+#include "exam/vocabulary.h"
 #include "platform/paths.h"
 #include "platform/wine_locale.h"
 #include "widgets/display.h"

@@ -25,6 +25,10 @@ inline const QString kBackupFolderName = QStringLiteral("WARN");
 // The one-line time file of the student folder.
 inline const QString kTimeFileName = QStringLiteral("tovo.tim");
 
+// The development environment's fixed installation path.
+inline const QString kVb6Exe =
+    QStringLiteral("C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE");
+
 // The data folder below a system directory given as a Windows path.
 inline QString dataDirIn(const QString& systemDirectory) {
     return systemDirectory + QChar('\\') + kDataFolderName;

@@ -41,16 +41,20 @@ void writePaperFolder(Connection& bank, int16_t set, const QString& hostDir,
                       const QString& imagesHostDir) {
     prepareEmptyFolder(hostDir);
     const ExamFilesContext context = hostContext(bank, set, hostDir, imagesHostDir);
-    for (int16_t item = 1; item <= 5; ++item) writeExamFiles(context, item);
+    writePaperItems(context);
     replaceConfinedFile(context.student.confinedFile(kTimeFileName), timeFileBytes(kExamSeconds),
                         true);
+}
+
+void writePaperItems(const ExamFilesContext& context) {
+    for (int16_t item = 1; item <= kItemCount; ++item) writeExamFiles(context, item);
 }
 
 void writePaperAnswers(Connection& bank, int16_t set, const QString& hostDir,
                        const QString& imagesHostDir) {
     if (!QFileInfo(hostDir).isDir()) throw FileError(QStringLiteral("folder not found"), hostDir);
     const ExamFilesContext context = hostContext(bank, set, hostDir, imagesHostDir);
-    for (int16_t item = 1; item <= 5; ++item) writeAnswerFiles(context, item);
+    for (int16_t item = 1; item <= kItemCount; ++item) writeAnswerFiles(context, item);
 }
 
 }  // namespace qv

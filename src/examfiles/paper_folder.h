@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exam/vocabulary.h"
+#include "exam_files_context.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ namespace qv {
 // Throws FileError for the folder, ExamFileError for an item; what was written stays.
 void writePaperFolder(Connection& bank, int16_t set, const QString& hostDir,
                       const QString& imagesHostDir);
+
+// The exam files of items 1 to 5 into the context's folders, as a draw and `paper write` both
+// write a paper (ExamFileError for an item; what was written stays).
+void writePaperItems(const ExamFilesContext& context);
 
 // The reference answers of items 1 to 5 into an existing host folder.
 void writePaperAnswers(Connection& bank, int16_t set, const QString& hostDir,

@@ -1,6 +1,7 @@
 #include "form4.h"
 
 #include "exam/exam_state.h"
+#include "exam/vocabulary.h"
 #include "form5.h"
 #include "ide_start.h"
 #include "info/info_actions.h"

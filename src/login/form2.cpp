@@ -5,6 +5,7 @@
 #include "exam/student_folder.h"
 #include "exam_claim.h"
 #include "login_failures.h"
+#include "login_steps.h"
 #include "login_texts.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -20,13 +21,6 @@
 
 namespace qv {
 namespace {
-
-// Command2's caption is the state of the login.
-const QString kCheckTicket = QStringLiteral("考号验证");
-const QString kCheckPassword = QStringLiteral("密码验证");
-const QString kDrawPaper = QStringLiteral("抽取试题");
-const QString kLeave = QStringLiteral("退出登录");
-const QString kReenterTicket = QStringLiteral("重输考号");
 
 const QString kFixedDrawTip = QStringLiteral("点击此处可以固定抽题,真正考试无此项");
 
@@ -128,8 +122,8 @@ void Form2::buildControls() {
     Image3->move(twipsToPixels(7280), twipsToPixels(5595));
     Image2->hide();
     Image3->hide();
-    Command2 = stepButton(this, kCheckTicket, 4750);
-    Command3 = stepButton(this, kLeave, 7080);
+    Command2 = stepButton(this, stepCaption(LoginStep::CheckTicket), 4750);
+    Command3 = stepButton(this, otherButtonCaption(LoginStep::CheckTicket), 7080);
     ImgWait = new VbImage(this, pictures::loginWait());
     ImgWait->hide();
 
@@ -219,14 +213,23 @@ void Form2::showStepHighlight() {
 
 void Form2::Command2_Click() {
     Frame5->hide();
-    const QString caption = Command2->text();
-    if (caption == kCheckTicket) {
-        ticketCheck();
-    } else if (caption == kCheckPassword) {
-        passwordCheck();
-    } else {
-        draw();
+    switch (step_) {
+        case LoginStep::CheckTicket:
+            ticketCheck();
+            break;
+        case LoginStep::CheckPassword:
+            passwordCheck();
+            break;
+        case LoginStep::DrawPaper:
+            draw();
+            break;
     }
+}
+
+void Form2::showStep(LoginStep step) {
+    step_ = step;
+    Command2->setText(stepCaption(step));
+    Command3->setText(otherButtonCaption(step));
 }
 
 void Form2::ticketCheck() {
@@ -306,15 +309,13 @@ void Form2::afterConfirmation() {
         return;
     }
     if (!studentFolderExists(state.StudentDir)) {
-        Command2->setText(kDrawPaper);
-        Command3->setText(kReenterTicket);
+        showStep(LoginStep::DrawPaper);
         showTicketLabel();
         setFocus();
         return;
     }
     dialogs().messageBox(login_messages::secondLogin());
-    Command2->setText(kCheckPassword);
-    Command3->setText(kReenterTicket);
+    showStep(LoginStep::CheckPassword);
     showTicketLabel();
     showPasswordPanel();
 }
@@ -328,11 +329,11 @@ void Form2::refuseFolderInUse(const FolderClaimHolder& holder) {
 }
 
 void Form2::passwordCheck() {
-    const QString password = lowerText(TxtKey->text());
-    if (password == kRedrawPassword || password == kContinuePassword) {
-        Command2->setText(kDrawPaper);
+    const SecondLogin choice = secondLoginByPassword(TxtKey->text());
+    if (choice != SecondLogin::Refused) {
+        showStep(LoginStep::DrawPaper);
         ExamState::get().StudentDir = studentDirFor(ExamState::get().TicketNo);
-        resumeAccepted_ = password == kContinuePassword;
+        resumeAccepted_ = choice == SecondLogin::Resume;
         setFocus();
         return;
     }
@@ -344,7 +345,7 @@ void Form2::passwordCheck() {
 
 void Form2::Command3_Click() {
     Frame5->hide();
-    if (Command3->text() == kLeave) {
+    if (step_ == LoginStep::CheckTicket) {
         if (dialogs().messageBox(login_messages::leaveLogin()) == MsgResult::Yes) {
             launcher().endProgram();
             return;
@@ -363,8 +364,7 @@ void Form2::backToTicketEntry() {
     TxtID->setFocus();
     LblName->clear();
     LblSFZ->clear();
-    Command2->setText(kCheckTicket);
-    Command3->setText(kLeave);
+    showStep(LoginStep::CheckTicket);
     // A password accepted for one ticket must not carry over to the next.
     TxtKey->clear();
     resumeAccepted_ = false;

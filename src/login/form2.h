@@ -1,5 +1,6 @@
 #pragma once
 
+#include "login_steps.h"
 #include "platform/folder_claim.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -60,12 +61,13 @@ class Form2 : public Form {
     void backToTicketEntry();
     void refuseFolderInUse(const FolderClaimHolder& holder);
     void showStepHighlight();
+    void showStep(LoginStep step);
     // The draw, in form2_draw.cpp.
     void draw();
-    bool prepareFolder(bool resume);
     void handOver();
     void reportFailure(std::exception_ptr failure);
 
+    LoginStep step_ = LoginStep::CheckTicket;
     // The continue password was accepted in this login; only then does the draw resume.
     bool resumeAccepted_ = false;
 };

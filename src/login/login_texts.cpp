@@ -1,6 +1,7 @@
 #include "login_texts.h"
 
 #include "exam/question_bank.h"
+#include "exam/time_file.h"
 #include "exam/vocabulary.h"
 
 namespace qv {
@@ -80,6 +81,12 @@ MessageRequest folderInUse(const QString& ticket, const FolderClaimHolder& holde
                claimFile + QStringLiteral(" 后再试。");
     }
     return {text, kLoginTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1};
+}
+
+MessageRequest noTimeToResume(const QString& studentDir) {
+    return failure(
+        QStringLiteral("考生文件夹中的时间文件 ") + timeFilePath(studentDir) +
+        QStringLiteral(" 不存在或无法读取,不能继续上次考试。\r请监考老师重新输入密码。"));
 }
 
 MessageRequest failure(const QString& text) {

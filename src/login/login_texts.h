@@ -26,6 +26,8 @@ MessageRequest folderInUse(const QString& ticket, const FolderClaimHolder& holde
                            const QString& claimFile);
 // A step that failed (bank, record, files): what failed, in the login's style.
 MessageRequest failure(const QString& text);
+// A resume that finds no time file in the student folder (a Windows path).
+MessageRequest noTimeToResume(const QString& studentDir);
 }  // namespace login_messages
 
 // The remaining time in the notice window: minutes + "分" + seconds + "秒" (5400 gives 90分0秒).
