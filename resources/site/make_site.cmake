@@ -4,6 +4,8 @@
 # Arguments: SITE_SOURCE (this folder), BANK_SOURCE (data/bank), SITE_OUTPUT (the site folder),
 # QV_VERSION (the program's version, for the footer).
 
+cmake_minimum_required(VERSION 3.25)
+
 file(READ ${SITE_SOURCE}/page_head.html.in head_template)
 file(READ ${SITE_SOURCE}/page_foot.html foot)
 string(REPLACE "@QV_VERSION@" "${QV_VERSION}" foot "${foot}")

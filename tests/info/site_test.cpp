@@ -1,3 +1,4 @@
+#include "exam/version.h"
 #include "info/info_actions.h"
 #include "info/site_server.h"
 
@@ -43,6 +44,19 @@ TEST(SitePages, EachMenuPathIsAShippedHtmlPage) {
         EXPECT_TRUE(reply.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
         EXPECT_TRUE(body(reply).startsWith("<!DOCTYPE html>")) << path.toStdString();
         EXPECT_TRUE(body(reply).contains("</html>")) << path.toStdString();
+    }
+}
+
+// The footer of every page names the program's version, the one the programs report.
+TEST(SitePages, EveryFooterCarriesTheProgramsVersion) {
+    const QByteArray footer = QStringLiteral("<footer>Quorvane上机考试系统 %1 ·")
+                                  .arg(QString::fromLatin1(kVersionText))
+                                  .toUtf8();
+    for (const char* page : {"index", "ksdg", "bsyt", "bszt", "soft"}) {
+        EXPECT_TRUE(fileText(kBuiltSite + QStringLiteral("/tovo/") + QString::fromLatin1(page) +
+                             QStringLiteral(".html"))
+                        .contains(footer))
+            << page;
     }
 }
 
