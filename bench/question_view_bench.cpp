@@ -6,9 +6,9 @@
 // end how many seconds the exam bar's clock took off against the seconds that passed.
 //   question_view_bench [CASE...]   cases: sample, paragraph, huge, paragraphs (default: all)
 #include "exam/exam_state.h"
-#include "examination/form3.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
+#include "examination/windows/form3_notice.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 #include "login/question_texts.h"
 #include "support/sample_student.h"
 #include "teacher/bank_source.h"

@@ -1,7 +1,7 @@
 #include "front_window.h"
 
-#include "examination/form4.h"
-#include "examination/form5.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/frm_ping_xi.h"
+#include "analysis/windows/frm_ping_xi_answers.h"
 #include "exam/exam_state.h"
 #include "exam/question_bank.h"
 #include "examfiles/paper_folder.h"
-#include "grading/frm_score.h"
+#include "grading/windows/frm_score_grading.h"
 #include "platform/launcher.h"
 #include "support/manual_timers.h"
 #include "support/recording_launcher.h"

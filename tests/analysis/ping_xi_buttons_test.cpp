@@ -1,7 +1,7 @@
 #include "exam_paper_fixture.h"
 
-#include "examination/form4.h"
-#include "examination/form5.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 
 #include <QFile>
 #include <QTemporaryDir>

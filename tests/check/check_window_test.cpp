@@ -1,4 +1,4 @@
-#include "check/frm_check.h"
+#include "check/windows/frm_check_setup_check.h"
 #include "support/temp_drive.h"
 
 #include <QTest>

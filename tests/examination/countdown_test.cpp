@@ -1,9 +1,9 @@
 #include "exam_fixture.h"
-#include "examination/form1.h"
-#include "examination/form3.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
-#include "examination/form6.h"
+#include "examination/windows/form1_end_of_exam.h"
+#include "examination/windows/form3_notice.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
+#include "examination/windows/form6_warning.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "exam_fixture.h"
-#include "examination/form1.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
 #include "examination/score_hook.h"
+#include "examination/windows/form1_end_of_exam.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 #include "support/real_boxes.h"
 
 #include <QEventLoop>

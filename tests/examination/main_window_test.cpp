@@ -1,6 +1,6 @@
 #include "exam_fixture.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 #include "support/recording_launcher.h"
 #include "widgets/twips.h"
 

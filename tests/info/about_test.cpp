@@ -1,7 +1,7 @@
-#include "info/frm_about.h"
 #include "info/info_actions.h"
 #include "info/site_server.h"
 #include "info/sys_info.h"
+#include "info/windows/frm_about_about_box.h"
 
 #include "platform/launcher.h"
 #include "platform/registry.h"

@@ -1,6 +1,6 @@
 #include "login_fixture.h"
 
-#include "examination/form3.h"
+#include "examination/windows/form3_notice.h"
 #include "platform/program_end.h"
 #include "support/holder_process.h"
 #include "teacher/bank_store.h"

@@ -1,6 +1,6 @@
 #include "login_fixture.h"
 
-#include "examination/form3.h"
+#include "examination/windows/form3_notice.h"
 #include "widgets/twips.h"
 
 #include <QDate>

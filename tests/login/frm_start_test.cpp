@@ -1,6 +1,6 @@
-#include "login/frm_start.h"
 #include "exam/exam_state.h"
-#include "login/form2.h"
+#include "login/windows/form2_login.h"
+#include "login/windows/frm_start_start_screen.h"
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
 #include "support/scripted_dialogs.h"

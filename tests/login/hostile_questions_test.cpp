@@ -2,8 +2,8 @@
 // view shows a bounded part of the text and says that the rest was cut.
 #include "login_fixture.h"
 
-#include "examination/form3.h"
-#include "examination/form4.h"
+#include "examination/windows/form3_notice.h"
+#include "examination/windows/form4_main_window.h"
 #include "support/manual_timers.h"
 #include "teacher/bank_source.h"
 #include "teacher/bank_store.h"

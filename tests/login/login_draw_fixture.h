@@ -2,9 +2,9 @@
 
 #include "login_fixture.h"
 
-#include "examination/form3.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
+#include "examination/windows/form3_notice.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 
 namespace qv::test {
 

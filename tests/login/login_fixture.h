@@ -6,7 +6,7 @@
 #include "exam/exam_state.h"
 #include "exam/question_bank.h"
 #include "login/exam_claim.h"
-#include "login/form2.h"
+#include "login/windows/form2_login.h"
 #include "platform/launcher.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"

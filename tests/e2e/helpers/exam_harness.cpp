@@ -6,10 +6,10 @@
 // "score window" and ends the program.
 #include "exam/exam_state.h"
 #include "exam/time_file.h"
-#include "examination/form3.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
 #include "examination/score_hook.h"
+#include "examination/windows/form3_notice.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 
 #include "support/sample_student.h"
 #include "widgets/display.h"

@@ -1,17 +1,17 @@
 // The draw of the login window: prepares the student folder (fresh or resumed), assembles the
 // question texts and hands over to the notice window.
 #include "exam/exam_state.h"
-#include "exam_claim.h"
 #include "examfiles/exam_file_writer.h"
-#include "examination/form3.h"
-#include "examination/form4.h"
-#include "examination/form5.h"
-#include "form2.h"
-#include "login_failures.h"
-#include "login_texts.h"
-#include "paper_draw.h"
+#include "examination/windows/form3_notice.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
+#include "login/exam_claim.h"
+#include "login/login_failures.h"
+#include "login/login_texts.h"
+#include "login/paper_draw.h"
+#include "login/question_texts.h"
+#include "login/windows/form2_login.h"
 #include "platform/dialogs.h"
-#include "question_texts.h"
 
 namespace qv {
 

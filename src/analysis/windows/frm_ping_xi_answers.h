@@ -1,3 +1,4 @@
+// FrmPingXi, the answers-and-analysis window the student reaches after grading.
 #pragma once
 
 #include "widgets/controls.h"

@@ -1,4 +1,4 @@
-#include "form6.h"
+#include "examination/windows/form6_warning.h"
 
 #include "exam/vocabulary.h"
 #include "resources/exam_pictures.h"

@@ -1,10 +1,10 @@
-#include "frm_about.h"
+#include "info/windows/frm_about_about_box.h"
 
 #include "exam/version.h"
 
-#include "info_actions.h"
-#include "site_server.h"
-#include "sys_info.h"
+#include "info/info_actions.h"
+#include "info/site_server.h"
+#include "info/sys_info.h"
 
 #include "platform/dialogs.h"
 #include "resources/info_pictures.h"

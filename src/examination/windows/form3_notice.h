@@ -1,3 +1,4 @@
+// Form3, the exam notice shown after the draw, whose button starts the examination.
 #pragma once
 
 #include "widgets/controls.h"

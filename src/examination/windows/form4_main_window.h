@@ -1,3 +1,4 @@
+// Form4, the main exam window with the questions and the menu.
 #pragma once
 
 #include "widgets/controls.h"

@@ -1,7 +1,8 @@
+// Form5, the exam bar on top of the screen with the clock and the hand-in.
 #pragma once
 
-#include "exam_clock.h"
-#include "module1.h"
+#include "examination/exam_clock.h"
+#include "examination/module1.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/vb_timer.h"

@@ -1,3 +1,4 @@
+// Form6, the five-minute warning.
 #pragma once
 
 #include "widgets/controls.h"

@@ -1,6 +1,7 @@
+// Form2, the login window: ticket, second-login password and the draw.
 #pragma once
 
-#include "login_steps.h"
+#include "login/login_steps.h"
 #include "platform/folder_claim.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"

@@ -1,9 +1,9 @@
-#include "form4.h"
+#include "examination/windows/form4_main_window.h"
 
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
-#include "form5.h"
-#include "ide_start.h"
+#include "examination/ide_start.h"
+#include "examination/windows/form5_exam_bar.h"
 #include "info/info_actions.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"

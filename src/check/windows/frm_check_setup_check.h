@@ -1,3 +1,4 @@
+// FrmCheck, the set-up check window (环境检查).
 #pragma once
 
 #include "check/setup_check.h"

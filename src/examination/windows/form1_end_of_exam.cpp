@@ -1,9 +1,9 @@
-#include "form1.h"
+#include "examination/windows/form1_end_of_exam.h"
 
-#include "hand_in_rules.h"
+#include "examination/hand_in_rules.h"
+#include "examination/score_hook.h"
 #include "platform/dialogs.h"
 #include "resources/picture_kit.h"
-#include "score_hook.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// Form1, the end-of-exam window that asks for the end password.
 #pragma once
 
 #include "exam/vocabulary.h"

@@ -1,9 +1,9 @@
-#include "frm_start.h"
+#include "login/windows/frm_start_start_screen.h"
 
 #include "exam/exam_state.h"
 #include "exam/version.h"
 #include "exam/vocabulary.h"
-#include "form2.h"
+#include "login/windows/form2_login.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"

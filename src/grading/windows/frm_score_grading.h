@@ -1,3 +1,4 @@
+// FrmScore, the score window that grades the paper.
 #pragma once
 
 #include "grading/grader.h"

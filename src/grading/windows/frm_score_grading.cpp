@@ -1,6 +1,6 @@
-#include "frm_score.h"
+#include "grading/windows/frm_score_grading.h"
 
-#include "analysis/frm_ping_xi.h"
+#include "analysis/windows/frm_ping_xi_answers.h"
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
 #include "examination/score_hook.h"

@@ -1,9 +1,9 @@
-#include "form3.h"
+#include "examination/windows/form3_notice.h"
 
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
-#include "form4.h"
-#include "form5.h"
+#include "examination/windows/form4_main_window.h"
+#include "examination/windows/form5_exam_bar.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
 #include "widgets/twips.h"

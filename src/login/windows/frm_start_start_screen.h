@@ -1,3 +1,4 @@
+// FrmStart, the start screen the program opens with.
 #pragma once
 
 #include "widgets/controls.h"

@@ -1,4 +1,4 @@
-#include "frm_check.h"
+#include "check/windows/frm_check_setup_check.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
