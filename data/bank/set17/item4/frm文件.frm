@@ -48,8 +48,8 @@ Private Sub Command1_Click()
     Open App.Path & "\out4.txt" For Output As #2
     For i = 1 To 5
         Input #1, x
-        List1.AddItem x & "：" & bin(x)
-        Print #2, ?
+        List1.AddItem x & "：" & ?
+        Print #2, List1.List(i - 1)
     Next i
     Close #1, #2
 End Sub

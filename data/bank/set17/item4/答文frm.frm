@@ -49,7 +49,7 @@ Private Sub Command1_Click()
     For i = 1 To 5
         Input #1, x
         List1.AddItem x & "：" & bin(x)
-        Print #2, bin(x)
+        Print #2, List1.List(i - 1)
     Next i
     Close #1, #2
 End Sub
