@@ -1,8 +1,9 @@
 // Grading one paper: five items against a bank on disk, form files of a realistic size.
+#include "exam/bank_limits.h"
+#include "exam/question_bank.h"
 #include "grading/paper_grading.h"
 #include "grading/student_files.h"
-#include "login/bank_limits.h"
-#include "login/question_bank.h"
+#include "teacher/bank_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,14 +5,14 @@
 // 10 ms timer in the following second (the layout that runs on in the background), and at the
 // end how many seconds the exam bar's clock took off against the seconds that passed.
 //   question_view_bench [CASE...]   cases: sample, paragraph, huge, paragraphs (default: all)
+#include "exam/exam_state.h"
 #include "examination/form3.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
-#include "login/bank_source.h"
-#include "login/exam_state.h"
 #include "login/question_texts.h"
-#include "platform/form.h"
 #include "support/sample_student.h"
+#include "teacher/bank_source.h"
+#include "widgets/form.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/font_faces.h"
+#include "widgets/font_faces.h"
 
 #include <QColor>
 #include <QFont>

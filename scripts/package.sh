@@ -6,6 +6,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build-pkg}"
+# CPack's archiver and lintian read file names as text of the locale: under POSIX or an unset
+# locale they cannot take the data files' Chinese names.
+export LC_ALL=C.UTF-8
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(dpkg-buildflags --export=sh)"

@@ -1,10 +1,12 @@
 # Builds the shipped web pages: each page is the common head, its body and the common foot.
 # The page of past computer-based papers is made from the statements (题面.txt) of the sample
 # bank, so it follows the bank; no other field of the bank (and so no answer) is read.
-# Arguments: SITE_SOURCE (this folder), BANK_SOURCE (data/bank), SITE_OUTPUT (the site folder).
+# Arguments: SITE_SOURCE (this folder), BANK_SOURCE (data/bank), SITE_OUTPUT (the site folder),
+# QV_VERSION (the program's version, for the footer).
 
 file(READ ${SITE_SOURCE}/page_head.html.in head_template)
 file(READ ${SITE_SOURCE}/page_foot.html foot)
+string(REPLACE "@QV_VERSION@" "${QV_VERSION}" foot "${foot}")
 
 function(escape_html text out_var)
   string(REPLACE "&" "&amp;" text "${text}")

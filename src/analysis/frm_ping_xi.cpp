@@ -1,18 +1,19 @@
 #include "frm_ping_xi.h"
 
+#include "exam/exam_state.h"
+#include "exam/question_bank.h"
+#include "exam/vocabulary.h"
 #include "examfiles/answer_writer.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
 #include "grading/score_report.h"
 #include "info/info_actions.h"
 #include "info/site_server.h"
-#include "login/exam_state.h"
-#include "login/question_bank.h"
-#include "platform/cell_label.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
-#include "platform/twips.h"
 #include "resources/picture_kit.h"
+#include "widgets/cell_label.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QScrollBar>
@@ -149,8 +150,8 @@ void FrmPingXi::showStatement(int item) {
         // No such item (the total row asks for item 0): the view keeps what it shows.
     } catch (const BankError&) {
         dialogs().messageBox(
-            {QStringLiteral("无法读取第%1小题的题目(题库文件可能已损坏)。").arg(item),
-             applicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation});
+            {QStringLiteral("无法读取第%1小题的题目(题库文件可能已损坏)。").arg(item), kWindowTitle,
+             MsgButtons::Ok, MsgIcon::Exclamation});
     }
 }
 
@@ -190,12 +191,12 @@ void FrmPingXi::Command1_Click() {
         if (item > 1) {
             text += QStringLiteral("\r\n第1至第%1小题的答案已写入考生文件夹。").arg(item - 1);
         }
-        dialogs().messageBox({text, applicationTitle(), MsgButtons::Ok, MsgIcon::Exclamation});
+        dialogs().messageBox({text, kWindowTitle, MsgButtons::Ok, MsgIcon::Exclamation});
         return;
     }
     dialogs().messageBox({QStringLiteral("答案已生成至考生文件夹中！此答案谨供参考。") +
                               QStringLiteral("\r\n“返回考试”后重做可重新评分。"),
-                          applicationTitle(), MsgButtons::Ok});
+                          kWindowTitle, MsgButtons::Ok});
 }
 
 void FrmPingXi::Command2_Click() {

@@ -1,5 +1,6 @@
-#include "app/admin_cli.h"
-#include "app/admin_commands.h"
+#include "exam/version.h"
+#include "teacher/admin_cli.h"
+#include "teacher/admin_commands.h"
 
 #include <QCoreApplication>
 
@@ -10,8 +11,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-admin"));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 1 && args.first() == QStringLiteral("--version")) {
-        std::printf("quorvane-admin %d.%d.%d\n", QV_VERSION_MAJOR, QV_VERSION_MINOR,
-                    QV_VERSION_PATCH);
+        std::printf("quorvane-admin %s\n", qv::kVersionText);
         return 0;
     }
     using namespace qv::admin;

@@ -1,16 +1,18 @@
 #include "startup.h"
 
 #include "check/frm_check.h"
+#include "exam/version.h"
+#include "exam/vocabulary.h"
 #include "examination/ide_start.h"
 #include "front_window.h"
 #include "grading/frm_score.h"
 #include "login/data_provisioning.h"
 #include "login/frm_start.h"
 #include "platform/dialogs.h"
-#include "platform/font_faces.h"
 #include "platform/program_end.h"
-#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
+#include "widgets/font_faces.h"
+#include "widgets/qt_translations.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -38,13 +40,13 @@ int handOverToRunningProgram(SingleInstance& instance) {
     using namespace std::chrono_literals;
     if (instance.askRunningProgramToFront(5s)) return 0;
     dialogs().messageBox({QStringLiteral("考试系统已经在运行,但没有响应。请稍后再试。"),
-                          applicationTitle(), MsgButtons::Ok, MsgIcon::Information, 1});
+                          kWindowTitle, MsgButtons::Ok, MsgIcon::Information, 1});
     return 1;
 }
 
 void startExamination(SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("7.3.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
     if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
     if (!installQtChineseTranslations())
         qWarning("quorvane: Qt's Chinese translations are not installed (qt6-translations-l10n)");

@@ -2,7 +2,7 @@
 
 #include "check/setup_check.h"
 #include "check/wine_probe.h"
-#include "platform/form.h"
+#include "widgets/form.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 #include "setup_check.h"
 
+#include "exam/question_bank.h"
 #include "examination/ide_start.h"
-#include "login/question_bank.h"
-#include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/wine_locale.h"
+#include "widgets/display.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +142,7 @@ CheckItem checkWineFonts() {
 }
 
 CheckItem checkBank() {
-    const QString dataDir = DrivePaths::systemDirectory() + QStringLiteral("\\cwmx");
+    const QString dataDir = dataDirIn(DrivePaths::systemDirectory());
     const QString remedy =
         QStringLiteral(
             "启动一次quorvane（它会放入示例题库），或由老师用 quorvane-admin bank build "

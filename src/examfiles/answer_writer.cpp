@@ -1,5 +1,6 @@
 #include "answer_writer.h"
 
+#include "exam/vocabulary.h"
 #include "item_files.h"
 #include "platform/text_rules.h"
 #include "project_text.h"
@@ -9,12 +10,12 @@ namespace {
 
 void writeFormAndProject(const ExamFilesContext& context, const ItemFiles& files) {
     const QString code = files.field(field::kProject);
-    files.writeText(context.student, formFileName(files.itemText(), code),
+    files.writeText(context.student, formFileName(files.item(), code),
                     formText(files.field(field::kAnswerForm)), field::kAnswerForm);
     // A one-form item that came with a form keeps the exam's project file.
     if (!isTwoFormCode(code) && !files.isNothingAsStored(field::kForm)) return;
     files.writeText(
-        context.student, projectFileName(files.itemText()),
+        context.student, projectFileName(files.item()),
         projectFileText(ProjectVariant::Answer, files.item(), code, files.field(field::kModule)),
         field::kProject);
 }

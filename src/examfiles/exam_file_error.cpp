@@ -5,6 +5,32 @@
 namespace qv {
 namespace {
 
+// Why a name from the bank is refused, for the student.
+QString unsafeNameReasonChinese(const QString& name) {
+    switch (fileNameProblem(name)) {
+        case NameProblem::None:
+            return QString();
+        case NameProblem::Empty:
+            return QStringLiteral("文件名为空");
+        case NameProblem::ControlCharacter:
+            return QStringLiteral("文件名中有控制字符(如回车、换行、制表符)");
+        case NameProblem::Separator:
+            return QStringLiteral("文件名中有文件夹分隔符");
+        case NameProblem::Drive:
+            return QStringLiteral("文件名中有\":\"");
+        case NameProblem::Parent:
+            return QStringLiteral("文件名中有\"..\"");
+        case NameProblem::Forbidden:
+            return QStringLiteral("文件名中有 Windows 不允许的字符\"") + forbiddenIn(name) +
+                   QStringLiteral("\"");
+        case NameProblem::FolderItself:
+            return QStringLiteral("文件名\".\"指的是文件夹本身");
+        case NameProblem::TooLong:
+            return QStringLiteral("文件名太长");
+    }
+    return QString();
+}
+
 QString englishReason(ExamFileProblem problem, const QString& path, const QString& detail) {
     switch (problem) {
         case ExamFileProblem::BankNotOpen:

@@ -1,6 +1,7 @@
 #include "exam_file_writer.h"
 
 #include "builtin_texts.h"
+#include "exam/vocabulary.h"
 #include "item_files.h"
 #include "platform/text_rules.h"
 #include "project_text.h"
@@ -10,16 +11,14 @@
 namespace qv {
 namespace {
 
-const QString kTrafficLights = QStringLiteral("红绿灯");
-
 void writeFormAndProject(const ExamFilesContext& context, const ItemFiles& files) {
     if (files.isNothingAsStored(field::kForm)) return;
     const QString code = files.field(field::kProject);
-    const QString formName = formFileName(files.itemText(), code);
+    const QString formName = formFileName(files.item(), code);
     files.writeText(context.student, formName, formText(files.field(field::kForm)), field::kForm);
     files.copy(context.student, formName, context.backup, formName, field::kForm);
 
-    const QString projectName = projectFileName(files.itemText());
+    const QString projectName = projectFileName(files.item());
     files.writeText(context.student, projectName,
                     projectFileText(ProjectVariant::Exam, files.item(), code), field::kProject);
     files.copy(context.student, projectName, context.backup, projectName, field::kProject);
@@ -45,12 +44,11 @@ void writeModule(const ExamFilesContext& context, const ItemFiles& files) {
 void writeDataOrIcons(const ExamFilesContext& context, const ItemFiles& files) {
     if (files.isNothing(field::kData)) return;
     const QString name = trimSpaces(files.field(field::kData));
-    if (name != kTrafficLights) {
+    if (name != kTrafficLightData) {
         writeNamedText(context, files, name, dataText(name), field::kData);
         return;
     }
-    for (const QString& icon : {QStringLiteral("红灯.ico"), QStringLiteral("绿灯.ico"),
-                                QStringLiteral("黄灯.ico"), QStringLiteral("Cars.ico")}) {
+    for (const QString& icon : kTrafficLightIcons) {
         files.copy(context.images, icon, context.student, icon, field::kData);
         files.copy(context.images, icon, context.backup, icon, field::kData);
     }

@@ -1,7 +1,7 @@
 #include "exam_files_context.h"
 
-#include "login/exam_state.h"
-#include "login/student_folder.h"
+#include "exam/exam_state.h"
+#include "exam/student_folder.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -43,13 +43,14 @@ QString ExamFolder::shownFile(const QString& name) const {
 ExamFilesContext::ExamFilesContext(int16_t setNo, const QString& studentDirWindows,
                                    const QString& dataDirWindows, Connection& bank)
     : ExamFilesContext(setNo, ExamFolder::fromWindows(studentDirWindows),
-                       ExamFolder::fromWindows(dataDirWindows + QStringLiteral("\\img")), bank) {}
+                       ExamFolder::fromWindows(dataDirWindows + QChar('\\') + kPictureFolderName),
+                       bank) {}
 
 ExamFilesContext::ExamFilesContext(int16_t setNo, ExamFolder student, ExamFolder images,
                                    Connection& bank)
     : setNo(setNo),
       student(student),
-      backup(student.sub(QStringLiteral("WARN"))),
+      backup(student.sub(kBackupFolderName)),
       images(std::move(images)),
       bank(bank) {}
 

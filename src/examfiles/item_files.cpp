@@ -1,6 +1,6 @@
 #include "item_files.h"
 
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 #include "platform/ansi_file.h"
 #include "platform/confined_files.h"
 #include "platform/file_error.h"
@@ -49,10 +49,7 @@ ExamFileProblem problemOf(const FileError& error) {
 }  // namespace
 
 ItemFiles::ItemFiles(const ExamFilesContext& context, int16_t item)
-    : context_(context),
-      item_(item),
-      itemText_(QString::number(item)),
-      record_(queryRecord(context, item)) {}
+    : context_(context), item_(item), record_(queryRecord(context, item)) {}
 
 QString ItemFiles::field(const QString& name) const {
     try {
@@ -130,15 +127,6 @@ QString withoutLeadingSpaces(const QString& text) {
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == QChar(' ')) ++start;
     return text.mid(start);
-}
-
-QString formFileName(const QString& itemText, const QString& projectCode) {
-    return QStringLiteral("sjt") + itemText +
-           (isTwoFormCode(projectCode) ? QStringLiteral("1.frm") : QStringLiteral(".frm"));
-}
-
-QString projectFileName(const QString& itemText) {
-    return QStringLiteral("sjt") + itemText + QStringLiteral(".vbp");
 }
 
 QString formText(const QString& fieldText) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "exam/bank_fields.h"
 #include "exam_files_context.h"
-#include "login/bank_fields.h"
 
 #include <QString>
 
@@ -24,7 +24,6 @@ class ItemFiles {
     bool isNothingAsStored(const QString& name) const;
 
     int16_t item() const { return item_; }
-    const QString& itemText() const { return itemText_; }
 
     // The extension cut of a name from field; a name without "." has no file to write.
     QString cutName(const QString& name, const QString& fieldName) const;
@@ -48,7 +47,6 @@ class ItemFiles {
   private:
     const ExamFilesContext& context_;
     int16_t item_;
-    QString itemText_;
     RecordSet record_;
 };
 
@@ -62,10 +60,6 @@ PictureCopy splitPicture(const ItemFiles& files, const QString& value, const QSt
 // A text without its leading space characters.
 QString withoutLeadingSpaces(const QString& text);
 
-// The form file of item n: "sjt" + n + ".frm", or "sjt" + n + "1.frm" for a two-form project.
-QString formFileName(const QString& itemText, const QString& projectCode);
-// The project file of item n: "sjt" + n + ".vbp".
-QString projectFileName(const QString& itemText);
 // A form text from a field: unchanged but for a line feed standing first.
 QString formText(const QString& fieldText);
 

@@ -1,6 +1,7 @@
 #include "paper_folder.h"
 
 #include "answer_writer.h"
+#include "exam/time_file.h"
 #include "exam_file_writer.h"
 #include "exam_files_context.h"
 #include "platform/ansi_file.h"
@@ -24,7 +25,7 @@ void prepareEmptyFolder(const QString& hostDir) {
         }
     }
     if (!QDir().mkpath(hostDir)) throw FileError(QStringLiteral("cannot create folder"), hostDir);
-    const QString backup = hostDir + QStringLiteral("/WARN");
+    const QString backup = hostDir + QChar('/') + kBackupFolderName;
     if (!QDir().mkdir(backup)) throw FileError(QStringLiteral("cannot create folder"), backup);
 }
 
@@ -41,8 +42,8 @@ void writePaperFolder(Connection& bank, int16_t set, const QString& hostDir,
     prepareEmptyFolder(hostDir);
     const ExamFilesContext context = hostContext(bank, set, hostDir, imagesHostDir);
     for (int16_t item = 1; item <= 5; ++item) writeExamFiles(context, item);
-    replaceConfinedFile(context.student.confinedFile(QStringLiteral("tovo.tim")),
-                        ansiTextBytes(printNumber(kExamSeconds)), true);
+    replaceConfinedFile(context.student.confinedFile(kTimeFileName), timeFileBytes(kExamSeconds),
+                        true);
 }
 
 void writePaperAnswers(Connection& bank, int16_t set, const QString& hostDir,

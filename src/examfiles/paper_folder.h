@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/vocabulary.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -7,9 +8,6 @@
 #include <cstdint>
 
 namespace qv {
-
-// The full time of an examination, in seconds.
-constexpr int16_t kExamSeconds = 5400;
 
 // What a fresh draw does to a student folder, on a host folder: the folder must not exist or be
 // empty (nothing is deleted); it and its "WARN" subfolder are created, the exam files of items

@@ -1,6 +1,7 @@
 #include "project_text.h"
 
 #include "builtin_texts.h"
+#include "exam/vocabulary.h"
 #include "platform/text_rules.h"
 
 #include <QStringList>
@@ -19,11 +20,6 @@ bool startsWithForm2(ProjectVariant variant, const QString& projectCode) {
 }
 
 }  // namespace
-
-bool isTwoFormCode(const QString& projectCode) {
-    return projectCode == QStringLiteral("D") || projectCode == QStringLiteral("E") ||
-           projectCode == QStringLiteral("F") || projectCode == QStringLiteral("G");
-}
 
 QString projectFileText(ProjectVariant variant, int item, const QString& projectCode,
                         const QString& basField) {

@@ -8,9 +8,6 @@ namespace qv {
 // may list the standard module and chooses the startup form differently.
 enum class ProjectVariant { Exam, Answer };
 
-// Project codes "D", "E", "F" and "G", exactly as stored, mark a project with two forms.
-bool isTwoFormCode(const QString& projectCode);
-
 // The .vbp text of item n. basField (the record's bas文件) only matters for the answer variant.
 QString projectFileText(ProjectVariant variant, int item, const QString& projectCode,
                         const QString& basField = QString());

@@ -1,9 +1,10 @@
 #include "form1.h"
 
+#include "hand_in_rules.h"
 #include "platform/dialogs.h"
-#include "platform/twips.h"
 #include "resources/picture_kit.h"
 #include "score_hook.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ namespace {
 class ScorePlaceholder : public Form {
   public:
     ScorePlaceholder() {
-        setWindowTitle(QStringLiteral("Quorvane"));
+        setWindowTitle(kWindowTitle);
         auto* layout = new QVBoxLayout(this);
         auto* text = new VbLabel(this, QStringLiteral("评分窗口尚未安装。"));
         text->setFont(pictures::chineseFont(14));
@@ -74,13 +75,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Command1_Click() {
-    if (Text1->text().toLower() == kEndPassword) {
+    if (isEndPassword(Text1->text())) {
         Forms::unload(this);
         if (!openScoreWindow()) Forms::get<ScorePlaceholder>().showModal();
         return;
     }
-    dialogs().messageBox({QStringLiteral("密码不正确,请重新输入"), QStringLiteral("结束考试"),
-                          MsgButtons::Ok, MsgIcon::Information, 1});
+    dialogs().messageBox(hand_in_messages::wrongEndPassword());
     Text1->clear();
     Text1->setFocus();
 }

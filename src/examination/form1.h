@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "exam/vocabulary.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -30,7 +31,5 @@ class Form1 : public Form {
   private:
     bool shownBefore_ = false;
 };
-
-inline const QString kEndPassword = QStringLiteral("qzt");
 
 }  // namespace qv

@@ -1,11 +1,12 @@
 #include "form3.h"
 
+#include "exam/exam_state.h"
+#include "exam/vocabulary.h"
 #include "form4.h"
 #include "form5.h"
-#include "login/exam_state.h"
-#include "platform/twips.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
 
 namespace qv {
 namespace {
@@ -17,7 +18,7 @@ constexpr quint32 kWhite = 0x00FFFFFF;
 }  // namespace
 
 Form3::Form3() {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kWindowTitle);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     Background = new VbImage(this, pictures::noticeBackground());
     Background->move(0, 0);

@@ -1,14 +1,14 @@
 #include "form4.h"
 
+#include "exam/exam_state.h"
 #include "form5.h"
 #include "ide_start.h"
 #include "info/info_actions.h"
-#include "login/exam_state.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
-#include "platform/twips.h"
-#include "platform/window_frame.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
+#include "widgets/window_frame.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/frame_box.h"
-#include "platform/rich_text_box.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/frame_box.h"
+#include "widgets/rich_text_box.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,17 +1,18 @@
 #include "form5.h"
 
+#include "exam/exam_state.h"
+#include "exam/vocabulary.h"
+#include "exam_clock.h"
 #include "form1.h"
 #include "form4.h"
 #include "form6.h"
-#include "login/exam_state.h"
-#include "login/time_file.h"
+#include "hand_in_rules.h"
 #include "platform/dialogs.h"
-#include "platform/display.h"
-#include "platform/file_error.h"
-#include "platform/twips.h"
-#include "platform/window_type.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/display.h"
+#include "widgets/twips.h"
+#include "widgets/window_type.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -25,7 +26,6 @@ namespace {
 constexpr quint32 kDarkBlue = 0x00C00000;
 constexpr int kTranslucent = 100;
 constexpr int kOpaque = 255;
-const QString kInfoTitle = QStringLiteral("Quorvane_信息提示");
 constexpr int kHomingDelayMs = 100;
 
 QRect screenArea() {
@@ -36,7 +36,7 @@ QRect screenArea() {
 }  // namespace
 
 Form5::Form5() {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kWindowTitle);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | stayOnTopFlags());
     Picture1 = new VbImage(this, pictures::examBarStrip());
     Picture1->move(0, 0);
@@ -102,59 +102,32 @@ void Form5::SetWindowAlpha(QWidget* window, int alpha) {
     if (top == this) alpha_ = alpha;
 }
 
-void Form5::writeTime(int16_t seconds) {
-    try {
-        writeTimeFile(ExamState::get().StudentDir, seconds);
-        // Once the file is written again, a later failure is news and is told again.
-        timeFileFailed_ = false;
-    } catch (const FileError& error) {
-        // The clock goes on; the student is told once per failure, not at every second.
-        if (timeFileFailed_) return;
-        timeFileFailed_ = true;
-        // A box still open about an earlier failure tells this one as well.
-        if (timeFileBoxOpen_) return;
-        timeFileBoxOpen_ = true;
-        const QPointer<Form5> self(this);
-        // The dialogs layer puts a box the bar owns below the bar, so the clock stays in view.
-        dialogs().messageBox({QStringLiteral("无法保存剩余考试时间。") + error.message() +
-                                  QStringLiteral("\r考试继续计时,请检查磁盘空间和考生文件夹。"),
-                              kInfoTitle, MsgButtons::Ok, MsgIcon::Exclamation, 1});
-        // A time-out while the box was open may have unloaded the bar.
-        if (self) timeFileBoxOpen_ = false;
-    }
+void Form5::tellTimeFileFailure(const MessageRequest& message) {
+    const QPointer<Form5> self(this);
+    // The dialogs layer puts a box the bar owns below the bar, so the clock stays in view.
+    dialogs().messageBox(message);
+    // A time-out while the box was open may have unloaded the bar.
+    if (self) clock_.failureToldClosed();
 }
 
 void Form5::Timer1_Timer() {
-    ExamState& state = ExamState::get();
-    const int16_t t =
-        state.TimeLeft == INT16_MIN ? INT16_MIN : static_cast<int16_t>(state.TimeLeft - 1);
-    state.TimeLeft = t;
-    if (t % 5 == 0) SetWindowAlpha(this, kTranslucent);
-    writeTime(t);
+    const ExamClock::Tick tick = clock_.tick();
+    if (tick.backToTranslucent) SetWindowAlpha(this, kTranslucent);
+    if (tick.timeFileFailure) tellTimeFileFailure(*tick.timeFileFailure);
     // Ticks that came while a box about the time file was open have counted on meanwhile.
-    Label4->setText(timeText(state.TimeLeft));
-    if (t == 300) Forms::get<Form6>().show();
-    if (t == 0) timeOut();
+    Label4->setText(timeText(ExamState::get().TimeLeft));
+    if (tick.warn) Forms::get<Form6>().show();
+    if (tick.timeUp) timeOut();
 }
 
 void Form5::timeOut() {
-    for (;;) {
-        Module1::ListTopWindows(List1);
-        bool ideOpen = false;
-        for (int i = 0; i < List1.ListCount() && !ideOpen; ++i) {
-            if (!titleContainsVbIde(List1.List(i))) continue;
-            ideOpen = true;
-            Form4& main = Forms::get<Form4>();
-            main.makeTopmost((screenArea().width() - main.frameGeometry().width()) / 2, 30);
-            const std::optional<QString> answer = dialogs().inputBox(
-                {QStringLiteral("考试时间结束。请输入延时密码,退出Visual Basic 并进行交卷。"),
-                 kInfoTitle, QString()});
-            if (answer && *answer == kDelayPassword) {
-                ExamState::get().TimeLeft = 60;
-                return;
-            }
+    while (vbIdeOpen(List1)) {
+        Form4& main = Forms::get<Form4>();
+        main.makeTopmost((screenArea().width() - main.frameGeometry().width()) / 2, 30);
+        if (isDelayPassword(dialogs().inputBox(hand_in_messages::delayPassword()))) {
+            ExamState::get().TimeLeft = kDelaySeconds;
+            return;
         }
-        if (!ideOpen) break;
     }
     handIn();
 }
@@ -184,17 +157,11 @@ void Form5::Label1_Click() {
 
 void Form5::Label5_Click() {
     SetWindowAlpha(this, kOpaque);
-    const MsgResult answer =
-        dialogs().messageBox({QStringLiteral("确认要交卷吗?若要交卷,则考生不能再次进入!"),
-                              kInfoTitle, MsgButtons::OkCancel, MsgIcon::Information, 2});
-    if (answer != MsgResult::Ok) return;
+    if (dialogs().messageBox(hand_in_messages::confirmHandIn()) != MsgResult::Ok) return;
     // The clock runs while the box is open: a time-out meanwhile has handed in already.
     if (!Forms::isLoaded<Form5>() || &Forms::get<Form5>() != this) return;
-    Module1::ListTopWindows(List1);
-    for (int i = 0; i < List1.ListCount(); ++i) {
-        if (!titleContainsVbIde(List1.List(i))) continue;
-        dialogs().messageBox({QStringLiteral("Visual Basic 还没有退出，请先退出再交卷。"),
-                              kInfoTitle, MsgButtons::Ok, MsgIcon::None, 1});
+    if (vbIdeOpen(List1)) {
+        dialogs().messageBox(hand_in_messages::ideStillOpen());
         return;
     }
     handIn();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "exam_clock.h"
 #include "module1.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/vb_timer.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/vb_timer.h"
 
 namespace qv {
 
@@ -44,15 +45,11 @@ class Form5 : public Form {
     static QWidget* GetTopVisibleParent(QWidget* window);
     void timeOut();
     void handIn();
-    void writeTime(int16_t seconds);
+    void tellTimeFileFailure(const MessageRequest& message);
     QPoint home_;
     bool homing_ = false;
     int alpha_ = 255;
-    bool timeFileFailed_ = false;
-    bool timeFileBoxOpen_ = false;
+    ExamClock clock_;
 };
-
-// The delay password that gives 60 more seconds at the time-out.
-inline const QString kDelayPassword = QStringLiteral("+++");
 
 }  // namespace qv

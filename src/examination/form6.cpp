@@ -1,13 +1,14 @@
 #include "form6.h"
 
-#include "platform/window_frame.h"
+#include "exam/vocabulary.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/window_frame.h"
 
 namespace qv {
 
 Form6::Form6() {
-    setWindowTitle(QStringLiteral("Quorvane_信息提示"));
+    setWindowTitle(kInfoTitle);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     Picture1 = new VbImage(this, pictures::informationIcon());

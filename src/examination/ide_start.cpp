@@ -1,5 +1,6 @@
 #include "ide_start.h"
 
+#include "exam/vocabulary.h"
 #include "platform/dialogs.h"
 
 #include <utility>
@@ -39,13 +40,13 @@ void setCheckWindowOpener(std::function<void()> opener) {
 }
 
 void tellIdeStartFailure(StartFailure failure) {
-    dialogs().messageBox({ideStartFailureText(failure), QStringLiteral("考试提示"), MsgButtons::Ok,
-                          MsgIcon::Information, 1});
+    dialogs().messageBox(
+        {ideStartFailureText(failure), kExamTipTitle, MsgButtons::Ok, MsgIcon::Information, 1});
     const std::function<void()> opener = checkWindowOpener();
     if (!opener) return;
     const MsgResult answer =
         dialogs().messageBox({QStringLiteral("要打开“环境检查”，看看这台机器还缺少什么吗？"),
-                              QStringLiteral("考试提示"), MsgButtons::YesNo, MsgIcon::Question, 1});
+                              kExamTipTitle, MsgButtons::YesNo, MsgIcon::Question, 1});
     if (answer == MsgResult::Yes) opener();
 }
 

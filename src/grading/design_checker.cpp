@@ -1,11 +1,11 @@
 #include "grader.h"
 
+#include "exam/bank_fields.h"
+#include "exam/bank_limits.h"
 #include "grading/design_search.h"
 #include "grading/file_lines.h"
 #include "grading/grade_notes.h"
 #include "grading/student_files.h"
-#include "login/bank_fields.h"
-#include "login/bank_limits.h"
 #include "platform/text_rules.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace qv {
 
 void Grader::PingFrm(int16_t Item) {
     checkItemNumber(Item);
-    const QString fileName = designFileName(Item, ItemRecord.text(field::kProject));
+    const QString fileName = formFileName(Item, ItemRecord.text(field::kProject));
     QString& notes = notesOf(Item);
     const StudentFile file = readStudentFile(context_.studentHostDir, fileName, kFormFileLimit);
     switch (file.status) {

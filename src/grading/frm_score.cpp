@@ -1,13 +1,14 @@
 #include "frm_score.h"
 
 #include "analysis/frm_ping_xi.h"
+#include "exam/exam_state.h"
+#include "exam/vocabulary.h"
 #include "examination/score_hook.h"
 #include "grading/score_report.h"
-#include "login/exam_state.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
-#include "platform/twips.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
 
 namespace qv {
 
@@ -74,7 +75,7 @@ void FrmScore::Timer1_Timer() {
     Label2->move(twipsToPixels((w - pixelsToTwips(Label2->width())) / 2),
                  twipsToPixels((h - pixelsToTwips(Label2->height())) * 4 / 5));
     if (grader_ == nullptr) {
-        dialogs().messageBox({QStringLiteral("题库没有打开，无法评分。"), applicationTitle(),
+        dialogs().messageBox({QStringLiteral("题库没有打开，无法评分。"), kWindowTitle,
                               MsgButtons::Ok, MsgIcon::Critical});
         Forms::unload(this);
         return;

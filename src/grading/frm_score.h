@@ -1,9 +1,9 @@
 #pragma once
 
 #include "grading/grader.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/vb_timer.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/vb_timer.h"
 
 #include <cstdint>
 #include <memory>

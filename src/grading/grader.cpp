@@ -1,7 +1,8 @@
 #include "grader.h"
 
+#include "exam/bank_fields.h"
+#include "exam/question_bank.h"
 #include "grading/grade_notes.h"
-#include "login/question_bank.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -20,14 +21,6 @@ int16_t product16(int16_t value, int16_t factor) {
         throw std::overflow_error("16-bit overflow in a grading product");
     }
     return static_cast<int16_t>(product);
-}
-
-QString designFileName(int16_t item, const QString& projectCode) {
-    static const QStringList twoFormCodes = {QStringLiteral("D"), QStringLiteral("E"),
-                                             QStringLiteral("F"), QStringLiteral("G")};
-    const bool twoForms = twoFormCodes.contains(projectCode, Qt::CaseSensitive);
-    return QStringLiteral("sjt") + QString::number(item) +
-           (twoForms ? QStringLiteral("1.frm") : QStringLiteral(".frm"));
 }
 
 Grader::Grader(GradingContext context) : context_(context) {
@@ -58,7 +51,7 @@ void Grader::PingF(int16_t Item) {
         notesOf(Item) += missingRecordNote(context_.setNo, Item);
         return;
     }
-    const QString type = ItemRecord.text(QStringLiteral("类型"));
+    const QString type = ItemRecord.text(field::kType);
     ItemScore[Item] = 0;
     if (type == QStringLiteral("C")) PingOutSingle(Item);
     if (type == QStringLiteral("T")) PingOutMulti(Item);

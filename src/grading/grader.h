@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/vocabulary.h"
 #include "grading/grading_context.h"
 #include "platform/database.h"
 
@@ -11,10 +12,6 @@
 #include <optional>
 
 namespace qv {
-
-// The maxima of items 1..5 (index 0 unused) as the score window loads them; they are also the
-// maxima the report prints.
-inline constexpr std::array<int16_t, 6> kItemMaxAtLoad = {0, 15, 15, 20, 20, 30};
 
 // Grades the items of one paper: the driver PingF and its checkers. The score window and the
 // admin tool each hold one for a grading run; a fresh Grader starts from the load maxima.
@@ -58,9 +55,5 @@ void checkItemNumber(int item);
 // ItemMax × factor in 16-bit arithmetic, as the grading rules fix it; throws
 // std::overflow_error when the product leaves the 16-bit range.
 int16_t product16(int16_t value, int16_t factor);
-
-// The name of the form file graded for an item: sjt3.frm, or sjt31.frm for the first form of
-// a two-form project (codes "D", "E", "F", "G", exactly as stored).
-QString designFileName(int16_t item, const QString& projectCode);
 
 }  // namespace qv

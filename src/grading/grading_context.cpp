@@ -1,6 +1,6 @@
 #include "grading_context.h"
 
-#include "login/exam_state.h"
+#include "exam/exam_state.h"
 #include "platform/paths.h"
 
 #include <stdexcept>

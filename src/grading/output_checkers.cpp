@@ -1,10 +1,10 @@
 #include "grader.h"
 
+#include "exam/bank_fields.h"
 #include "grading/file_lines.h"
 #include "grading/grade_notes.h"
 #include "grading/output_match.h"
 #include "grading/student_files.h"
-#include "login/bank_fields.h"
 #include "platform/text_rules.h"
 
 namespace qv {

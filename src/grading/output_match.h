@@ -1,14 +1,13 @@
 #pragma once
 
+#include "exam/vocabulary.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
 namespace qv {
-
-// Expected output of a type "T" item keeps at most this many lines; more are cut off.
-inline constexpr qsizetype kMaxExpectedLines = 101;
 
 // Type "C": the output (lines joined) matches when, trimmed, it is not empty and equals one
 // "#"-ended alternative of the expected text, trimmed. Text after the last "#" is never

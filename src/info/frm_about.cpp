@@ -1,13 +1,15 @@
 #include "frm_about.h"
 
+#include "exam/version.h"
+
 #include "info_actions.h"
 #include "site_server.h"
 #include "sys_info.h"
 
 #include "platform/dialogs.h"
-#include "platform/twips.h"
 #include "resources/info_pictures.h"
 #include "resources/picture_kit.h"
+#include "widgets/twips.h"
 
 #include <QMouseEvent>
 
@@ -48,11 +50,6 @@ VbLabel* contactLabel(QWidget* parent, const QString& text, int top) {
 }
 
 }  // namespace
-
-QString aboutVersionText() {
-    return QStringLiteral("版本 ") + QString::number(QV_VERSION_MAJOR) + QChar('.') +
-           QString::number(QV_VERSION_MINOR) + QChar('.') + QString::number(QV_VERSION_PATCH);
-}
 
 frmAbout::frmAbout() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -98,9 +95,9 @@ void frmAbout::Form_Load() {
     for (QWidget* widget :
          std::initializer_list<QWidget*>{this, picIcon, Text3, Text2, cmdOK, cmdSysInfo})
         paintBack(widget);
-    setWindowTitle(QStringLiteral("关于 ") + kProgramTitle);
-    lblVersion->setText(aboutVersionText());
-    lblTitle->setText(kProgramTitle);
+    setWindowTitle(QStringLiteral("关于 ") + kProgramName);
+    lblVersion->setText(versionCaption());
+    lblTitle->setText(kProgramName);
     // The address the site really answers on: its usual port may have been taken.
     const QString site = SiteServer::instance().address(kSiteStartPage);
     Text3->setText(site.isEmpty() ? QStringLiteral("本机网站未能启动") : site);
@@ -123,7 +120,7 @@ void frmAbout::Text3_Click() {
 
 void frmAbout::StartSysInfo() {
     if (startSystemInformationTool()) return;
-    dialogs().messageBox({QStringLiteral("此时系统信息不可用"), kProgramTitle, MsgButtons::Ok});
+    dialogs().messageBox({QStringLiteral("此时系统信息不可用"), kProgramName, MsgButtons::Ok});
 }
 
 bool frmAbout::GetKeyValue(quint32 KeyRoot, const QString& KeyName, const QString& SubKeyRef,

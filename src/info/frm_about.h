@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "exam/vocabulary.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 
 #include <QPushButton>
 
 namespace qv {
-
-inline const QString kProgramTitle = QStringLiteral("Quorvane上机考试系统");
-
-// "版本 7.3.0": major, minor and revision, the revision written out even when it is 0.
-QString aboutVersionText();
 
 // The About box: title, version, the support block and the system-information button.
 class frmAbout : public Form {

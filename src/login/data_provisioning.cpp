@@ -1,6 +1,6 @@
 #include "login/data_provisioning.h"
 
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -62,8 +62,8 @@ ProvisioningResult provisionDataFolder(const QString& shareDir, const QString& d
     }
     // The pictures first: a bank without its pictures would be kept by every later start-up.
     const ProvisioningResult images =
-        copyMissingTree(QDir(shareDir).filePath(QStringLiteral("img")),
-                        resolveCaseInsensitive(dataDirHost, QStringLiteral("img")));
+        copyMissingTree(QDir(shareDir).filePath(kPictureFolderName),
+                        resolveCaseInsensitive(dataDirHost, kPictureFolderName));
     if (images.outcome == Provisioning::Failed) return images;
 
     const QString partial = bank + QStringLiteral(".part");
@@ -82,7 +82,7 @@ ProvisioningResult provisionDataFolder(const QString& shareDir, const QString& d
 }
 
 ProvisioningResult provisionDriveDataFolder(const QString& shareDir) {
-    const QString dataDir = DrivePaths::systemDirectory() + QStringLiteral("\\cwmx");
+    const QString dataDir = dataDirIn(DrivePaths::systemDirectory());
     return provisionDataFolder(shareDir, DrivePaths::toHost(dataDir));
 }
 

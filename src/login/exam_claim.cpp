@@ -49,8 +49,7 @@ std::optional<FolderClaimHolder> studentFolderHolder(const QString& studentDir) 
 
 QString studentFolderClaimFile(const QString& studentDir) {
     const qsizetype slash = studentDir.lastIndexOf(QChar('\\'));
-    return studentDir.left(slash + 1) + QChar('.') + studentDir.mid(slash + 1).toLower() +
-           QStringLiteral(".claim");
+    return studentDir.left(slash + 1) + claimFileName(studentDir.mid(slash + 1));
 }
 
 }  // namespace qv

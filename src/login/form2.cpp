@@ -1,18 +1,18 @@
 #include "form2.h"
 
+#include "exam/exam_state.h"
+#include "exam/question_bank.h"
+#include "exam/student_folder.h"
 #include "exam_claim.h"
-#include "exam_state.h"
 #include "login_failures.h"
 #include "login_texts.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/text_rules.h"
-#include "platform/twips.h"
-#include "question_bank.h"
 #include "resources/login_pictures.h"
 #include "resources/picture_kit.h"
-#include "student_folder.h"
 #include "ticket.h"
+#include "widgets/twips.h"
 
 #include <QDate>
 
@@ -73,7 +73,7 @@ void setCaption(VbLabel* label, const QString& text) {
 }  // namespace
 
 Form2::Form2() {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kWindowTitle);
     buildControls();
 }
 
@@ -268,7 +268,7 @@ void Form2::ticketCheck() {
             state.SetNo = check.setNo;
             state.TicketNo = ticket;
             state.StudentName = studentNameFor(state.SetNo);
-            state.TimeLeft = 5400;
+            state.TimeLeft = kExamSeconds;
             const QString identityCard =
                 identityCardNumber(QDate::currentDate().year(), state.SetNo);
             const MsgResult answer = dialogs().messageBox(
@@ -329,10 +329,10 @@ void Form2::refuseFolderInUse(const FolderClaimHolder& holder) {
 
 void Form2::passwordCheck() {
     const QString password = lowerText(TxtKey->text());
-    if (password == QStringLiteral("jud") || password == QStringLiteral("qzt")) {
+    if (password == kRedrawPassword || password == kContinuePassword) {
         Command2->setText(kDrawPaper);
         ExamState::get().StudentDir = studentDirFor(ExamState::get().TicketNo);
-        resumeAccepted_ = password == QStringLiteral("qzt");
+        resumeAccepted_ = password == kContinuePassword;
         setFocus();
         return;
     }

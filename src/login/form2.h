@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/controls.h"
 #include "platform/folder_claim.h"
-#include "platform/form.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 
 #include <cstdint>
 

@@ -1,7 +1,9 @@
 // The draw of the login window: prepares the student folder (fresh or resumed), assembles the
 // question texts and hands over to the notice window.
+#include "exam/exam_state.h"
+#include "exam/student_folder.h"
+#include "exam/time_file.h"
 #include "exam_claim.h"
-#include "exam_state.h"
 #include "examfiles/exam_file_writer.h"
 #include "examination/form3.h"
 #include "examination/form4.h"
@@ -11,8 +13,6 @@
 #include "login_texts.h"
 #include "platform/dialogs.h"
 #include "question_texts.h"
-#include "student_folder.h"
-#include "time_file.h"
 
 namespace qv {
 
@@ -84,7 +84,7 @@ bool Form2::prepareFolder(bool resume) {
     }
     recreateStudentFolder(state.StudentDir);
     for (int16_t n = 1; n <= 5; ++n) CreateFile(n);
-    state.TimeLeft = 5400;
+    state.TimeLeft = kExamSeconds;
     writeTimeFile(state.StudentDir, state.TimeLeft);
     return true;
 }

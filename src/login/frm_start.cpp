@@ -1,24 +1,21 @@
 #include "frm_start.h"
 
-#include "exam_state.h"
+#include "exam/exam_state.h"
+#include "exam/version.h"
+#include "exam/vocabulary.h"
 #include "form2.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
-#include "platform/twips.h"
 #include "resources/picture_kit.h"
 #include "resources/start_pictures.h"
+#include "widgets/twips.h"
 
 namespace qv {
 
-QString versionLine() {
-    return QStringLiteral("版本 ") + QString::number(QV_VERSION_MAJOR) + QChar('.') +
-           QString::number(QV_VERSION_MINOR) + QChar('.') + QString::number(QV_VERSION_PATCH);
-}
-
 FrmStart::FrmStart() {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(kWindowTitle);
     Background = new VbImage(this, pictures::startBackground());
     Background->move(0, 0);
     // The background forwards pointer moves to the window, as a form picture would.
@@ -57,7 +54,7 @@ void FrmStart::Form_Load() {
     setPalette(p);
     setAutoFillBackground(true);
 
-    Label3->setText(versionLine());
+    Label3->setText(versionCaption());
     Label3->adjustSize();
 
     ImgTuiYes->move(twipsToPixels(1950), twipsToPixels(5750));
@@ -114,8 +111,7 @@ void FrmStart::Label1_Click() {
 }
 
 void FrmStart::confirmExit() {
-    const MsgResult answer = dialogs().messageBox({QStringLiteral("是否退出登录系统?"),
-                                                   QStringLiteral("Quorvane_登录提示"),
+    const MsgResult answer = dialogs().messageBox({QStringLiteral("是否退出登录系统?"), kLoginTitle,
                                                    MsgButtons::YesNo, MsgIcon::Question, 2});
     if (answer == MsgResult::Yes) launcher().endProgram();
 }
@@ -127,7 +123,7 @@ void FrmStart::UserLod() {
     QString directory = fromAnsi(buffer);
     while (directory.endsWith(QChar(' '))) directory.chop(1);
     while (directory.endsWith(QChar('\0'))) directory.chop(1);
-    ExamState::get().DataDir = directory + QStringLiteral("\\cwmx");
+    ExamState::get().DataDir = dataDirIn(directory);
     Forms::unload(this);
     Forms::get<Form2>().show();
 }

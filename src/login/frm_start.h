@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 
 namespace qv {
 
@@ -35,8 +35,5 @@ class FrmStart : public Form {
   private:
     void confirmExit();
 };
-
-// "版本 7.3.0": major, minor and revision, each written out.
-QString versionLine();
 
 }  // namespace qv

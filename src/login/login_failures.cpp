@@ -1,7 +1,7 @@
 #include "login_failures.h"
 
+#include "exam/question_bank.h"
 #include "platform/file_error.h"
-#include "question_bank.h"
 #include "question_texts.h"
 
 namespace qv {

@@ -1,12 +1,13 @@
 #include "login_texts.h"
 
-#include "question_bank.h"
+#include "exam/question_bank.h"
+#include "exam/vocabulary.h"
 
 namespace qv {
 namespace login_messages {
 
 MessageRequest emptyTicket() {
-    return {QStringLiteral("准号证号不能为空，请重新登录！"), applicationTitle(), MsgButtons::Ok,
+    return {QStringLiteral("准号证号不能为空，请重新登录！"), kWindowTitle, MsgButtons::Ok,
             MsgIcon::Information, 1};
 }
 
@@ -14,7 +15,7 @@ MessageRequest offeredTickets(int setCount) {
     const QString count = QString::number(setCount);
     return {QStringLiteral("系统给出的准考证号是: 2601999988880001──26019999888800") + count +
                 QStringLiteral("\n\n将分别抽取第1──第") + count + QStringLiteral("套试题"),
-            QStringLiteral("考试提示"), MsgButtons::Ok, MsgIcon::None, 1};
+            kExamTipTitle, MsgButtons::Ok, MsgIcon::None, 1};
 }
 
 MessageRequest badSetCount(int setCount) {

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "exam/vocabulary.h"
 #include "platform/dialogs.h"
 #include "platform/folder_claim.h"
 
 #include <QString>
 
 namespace qv {
-
-// The title of the login's own message boxes.
-inline const QString kLoginTitle = QStringLiteral("Quorvane_登录提示");
 
 // The message boxes of the login, exactly as the student sees them.
 namespace login_messages {

@@ -1,7 +1,7 @@
 #include "question_texts.h"
 
+#include "exam/question_bank.h"
 #include "platform/text_rules.h"
-#include "question_bank.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs.h"
 
-#include "qt_dialogs.h"
+#include <QtGlobal>
 
 namespace qv {
 namespace {
@@ -10,12 +10,15 @@ Dialogs* installed = nullptr;
 }  // namespace
 
 Dialogs& dialogs() {
-    static QtDialogs real;
-    return installed != nullptr ? *installed : real;
+    if (installed == nullptr)
+        qFatal("a message box was asked for before any dialogs were installed");
+    return *installed;
 }
 
-void installDialogs(Dialogs* implementation) {
+Dialogs* installDialogs(Dialogs* implementation) {
+    Dialogs* previous = installed;
     installed = implementation;
+    return previous;
 }
 
 }  // namespace qv

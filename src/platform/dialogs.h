@@ -38,13 +38,11 @@ class Dialogs {
     virtual std::optional<QString> inputBox(const InputRequest& request) = 0;
 };
 
-// The title a message box shows when the program gives none of its own.
-inline QString applicationTitle() {
-    return QStringLiteral("Quorvane");
-}
-
+// The implementation every box goes through. A program installs its own before it shows a
+// window (the widget kit's real boxes, or a test's scripted ones); asking for a box before
+// that is a fault of the program, and ends it.
 Dialogs& dialogs();
-// Replaces the implementation (tests install a scripted one); nullptr restores the default.
-void installDialogs(Dialogs* implementation);
+// Installs an implementation (not owned), returning the one it replaces.
+Dialogs* installDialogs(Dialogs* implementation);
 
 }  // namespace qv

@@ -7,14 +7,14 @@ namespace {
 
 const QString kForbidden = QStringLiteral("<>\"|?*");
 
+}  // namespace
+
 QChar forbiddenIn(const QString& name) {
     for (const QChar c : name) {
         if (kForbidden.contains(c)) return c;
     }
     return QChar();
 }
-
-}  // namespace
 
 NameProblem fileNameProblem(const QString& name) {
     if (name.isEmpty()) return NameProblem::Empty;
@@ -51,31 +51,6 @@ QString unsafeNameReason(const QString& name) {
             return QStringLiteral("file name names the folder itself");
         case NameProblem::TooLong:
             return QStringLiteral("file name is longer than %1 bytes").arg(kMaxFileNameBytes);
-    }
-    return QString();
-}
-
-QString unsafeNameReasonChinese(const QString& name) {
-    switch (fileNameProblem(name)) {
-        case NameProblem::None:
-            return QString();
-        case NameProblem::Empty:
-            return QStringLiteral("文件名为空");
-        case NameProblem::ControlCharacter:
-            return QStringLiteral("文件名中有控制字符(如回车、换行、制表符)");
-        case NameProblem::Separator:
-            return QStringLiteral("文件名中有文件夹分隔符");
-        case NameProblem::Drive:
-            return QStringLiteral("文件名中有\":\"");
-        case NameProblem::Parent:
-            return QStringLiteral("文件名中有\"..\"");
-        case NameProblem::Forbidden:
-            return QStringLiteral("文件名中有 Windows 不允许的字符\"") + forbiddenIn(name) +
-                   QStringLiteral("\"");
-        case NameProblem::FolderItself:
-            return QStringLiteral("文件名\".\"指的是文件夹本身");
-        case NameProblem::TooLong:
-            return QStringLiteral("文件名太长");
     }
     return QString();
 }

@@ -26,8 +26,8 @@ NameProblem fileNameProblem(const QString& name);
 // Why a name is refused, in English for the teachers' tool, or an empty text when the name is
 // fine. Chinese names are fine.
 QString unsafeNameReason(const QString& name);
-// The same in Chinese, for the student.
-QString unsafeNameReasonChinese(const QString& name);
+// The first character of the name that Windows forbids in file names; null when there is none.
+QChar forbiddenIn(const QString& name);
 
 // Spells out control characters so a name from the bank fits on one line of a message.
 QString printableName(const QString& text);

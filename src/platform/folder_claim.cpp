@@ -199,10 +199,13 @@ bool FolderInUseError::onThisMachine() const {
     return holder_.process.sameMachineAs(ProcessIdentity::current());
 }
 
+QString claimFileName(const QString& folderName) {
+    return QChar('.') + folderName.toLower() + QStringLiteral(".claim");
+}
+
 QString claimFileFor(const QString& hostFolder) {
     const QFileInfo folder(QDir::cleanPath(hostFolder));
-    return folder.path() + QStringLiteral("/.") + folder.fileName().toLower() +
-           QStringLiteral(".claim");
+    return folder.path() + QChar('/') + claimFileName(folder.fileName());
 }
 
 FolderClaim::~FolderClaim() {

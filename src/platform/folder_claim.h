@@ -34,6 +34,8 @@ class FolderInUseError : public std::runtime_error {
 // listing of the folder ever meet it. The name is lower-cased, as the folder's name does not
 // depend on case for the examination either.
 QString claimFileFor(const QString& hostFolder);
+// The claim file's own name for a folder of this name (".26010001.claim").
+QString claimFileName(const QString& folderName);
 
 // One process's claim on a folder, given up when the object goes. The claim is a file that
 // names the process, created only where none exists, so it works for any user and between

@@ -6,7 +6,6 @@
 #include "wine_start.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,6 +16,14 @@
 
 namespace qv {
 namespace {
+
+// The desktop's handler for an address or a file, as Qt's own desktop services find it on a
+// desktop without a portal: xdg-open, given the address fully encoded.
+bool openWithDesktop(const QUrl& url) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return false;
+    return QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
 
 class ProcessLauncher : public Launcher {
   public:
@@ -38,9 +45,9 @@ class ProcessLauncher : public Launcher {
                          onFailure);
         return true;
     }
-    bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
+    bool openUrl(const QString& url) override { return openWithDesktop(QUrl(url)); }
     bool openFile(const QString& hostPath) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath));
+        return openWithDesktop(QUrl::fromLocalFile(hostPath));
     }
     bool restartSelf() override {
         // The fresh copy must find this one's lock and claims given back, not running.
@@ -65,29 +72,6 @@ Launcher& launcher() {
 
 void installLauncher(Launcher* implementation) {
     installed = implementation;
-}
-
-bool RecordingLauncher::startWindowsProgram(const QString& windowsExe, const QStringList& args,
-                                            const QString& windowsWorkDir,
-                                            const StartFailureHandler& onFailure) {
-    starts.push_back({windowsExe, args, windowsWorkDir, onFailure});
-    if (!succeed && onFailure) onFailure(startFailure);
-    return succeed;
-}
-
-bool RecordingLauncher::openUrl(const QString& url) {
-    urls.append(url);
-    return succeed;
-}
-
-bool RecordingLauncher::openFile(const QString& hostPath) {
-    files.append(hostPath);
-    return succeed;
-}
-
-bool RecordingLauncher::restartSelf() {
-    ++restartCount;
-    return succeed;
 }
 
 }  // namespace qv

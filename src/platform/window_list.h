@@ -41,29 +41,4 @@ void installWindowList(WindowList* list);
 // When the display cannot be opened the list is empty.
 std::unique_ptr<WindowList> makeX11WindowList(const QByteArray& displayName = {});
 
-// Stands in for the desktop in tests. Each call takes the next of `upcoming`, if any, as the
-// current `windows`, so a test can script a window that closes between two looks.
-class FakeWindowList : public WindowList {
-  public:
-    std::vector<TopWindow> windows;
-    std::deque<std::vector<TopWindow>> upcoming;
-    std::vector<qint64> processesWithWindows;
-    int calls = 0;
-    int pidQueries = 0;
-
-    std::vector<TopWindow> topWindows() override {
-        ++calls;
-        if (!upcoming.empty()) {
-            windows = std::move(upcoming.front());
-            upcoming.pop_front();
-        }
-        return windows;
-    }
-    bool showsWindowOf(qint64 pid) override {
-        ++pidQueries;
-        return std::find(processesWithWindows.begin(), processesWithWindows.end(), pid) !=
-               processesWithWindows.end();
-    }
-};
-
 }  // namespace qv

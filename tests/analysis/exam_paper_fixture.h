@@ -1,15 +1,18 @@
 #pragma once
 
 #include "analysis/frm_ping_xi.h"
+#include "exam/exam_state.h"
+#include "exam/question_bank.h"
 #include "examfiles/paper_folder.h"
 #include "grading/frm_score.h"
-#include "login/bank_source.h"
-#include "login/exam_state.h"
-#include "login/question_bank.h"
 #include "platform/launcher.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/vb_timer.h"
+#include "support/manual_timers.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_source.h"
+#include "teacher/bank_store.h"
+#include "widgets/vb_timer.h"
 
 #include <QCoreApplication>
 #include <QDir>

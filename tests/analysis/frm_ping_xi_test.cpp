@@ -1,6 +1,6 @@
 #include "exam_paper_fixture.h"
 
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QTest>

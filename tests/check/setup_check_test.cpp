@@ -60,6 +60,8 @@ class SetupCheck : public ::testing::Test {
     }
     // wine on PATH is a script that writes ERRORS to its error output and exits with STATUS.
     void fakeWine(const QByteArray& errors, int status) {
+        // The last one is read-only: only root could open it for writing again.
+        QFile::remove(bin.path() + u"/wine"_s);
         writeFile(bin.path() + u"/wine"_s, "#!/bin/sh\nprintf '%s' '" + errors + "' >&2\nexit " +
                                                QByteArray::number(status) + "\n");
         QFile(bin.path() + u"/wine"_s).setPermissions(QFile::ReadOwner | QFile::ExeOwner);

@@ -1,5 +1,9 @@
 # Helpers for the end-to-end scripts (sourced). Every wait is bounded.
 
+# xdotool matches titles as text of its locale: under POSIX or an unset locale the Chinese titles
+# never match. The tools get a UTF-8 locale of their own; the program keeps the caller's.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+
 # A private drive C with the built sample data installed as the data folder.
 e2e_setup_drive() {
     WINEPREFIX="$(mktemp -d)"

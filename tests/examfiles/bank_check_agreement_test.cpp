@@ -3,7 +3,8 @@
 #include "exam_files_fixture.h"
 #include "examfiles/answer_writer.h"
 #include "examfiles/exam_file_writer.h"
-#include "login/bank_check.h"
+#include "teacher/bank_check.h"
+#include "teacher/bank_store.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "examfiles/exam_file_writer.h"
+#include "exam/exam_state.h"
 #include "exam_files_fixture.h"
 #include "examfiles/builtin_texts.h"
 #include "examfiles/project_text.h"
-#include "login/exam_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "exam/question_bank.h"
 #include "examfiles/exam_files_context.h"
-#include "login/question_bank.h"
 #include "platform/codepage.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,6 +2,7 @@
 #include "exam_files_fixture.h"
 #include "platform/file_error.h"
 #include "support/holder_process.h"
+#include "teacher/bank_store.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 #include "examfiles/answer_writer.h"
 #include "examfiles/exam_file_writer.h"
 #include "platform/file_names.h"
+#include "teacher/bank_store.h"
 
 #include <QTemporaryDir>
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "login/exam_state.h"
-#include "platform/form.h"
+#include "exam/exam_state.h"
 #include "platform/launcher.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/vb_timer.h"
 #include "platform/window_list.h"
+#include "support/fake_window_list.h"
+#include "support/manual_timers.h"
+#include "support/recording_launcher.h"
 #include "support/sample_student.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "widgets/form.h"
+#include "widgets/vb_timer.h"
 
 #include <QCoreApplication>
 #include <QDir>

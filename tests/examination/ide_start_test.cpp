@@ -1,5 +1,5 @@
 #include "examination/ide_start.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "exam_fixture.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
-#include "platform/twips.h"
+#include "support/recording_launcher.h"
+#include "widgets/twips.h"
 
 #include <QTest>
 

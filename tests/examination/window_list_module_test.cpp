@@ -1,5 +1,7 @@
 #include "examination/module1.h"
-#include "platform/vb_timer.h"
+#include "support/fake_window_list.h"
+#include "support/manual_timers.h"
+#include "widgets/vb_timer.h"
 
 #include <QSignalSpy>
 

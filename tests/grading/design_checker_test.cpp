@@ -1,8 +1,8 @@
 #include "grading_fixture.h"
 
+#include "exam/bank_limits.h"
 #include "grading/design_search.h"
 #include "grading/student_files.h"
-#include "login/bank_limits.h"
 #include "platform/codepage.h"
 
 namespace qv::test {
@@ -119,10 +119,10 @@ TEST_F(DesignFileTest, TwoFormProjectIsGradedInItsFirstForm) {
 }
 
 TEST_F(DesignFileTest, ProjectCodesAreExact) {
-    EXPECT_EQ(designFileName(3, QStringLiteral("G")), QStringLiteral("sjt31.frm"));
-    EXPECT_EQ(designFileName(3, QStringLiteral("g")), QStringLiteral("sjt3.frm"));
-    EXPECT_EQ(designFileName(3, QStringLiteral(" D")), QStringLiteral("sjt3.frm"));
-    EXPECT_EQ(designFileName(2, QString()), QStringLiteral("sjt2.frm"));
+    EXPECT_EQ(formFileName(3, QStringLiteral("G")), QStringLiteral("sjt31.frm"));
+    EXPECT_EQ(formFileName(3, QStringLiteral("g")), QStringLiteral("sjt3.frm"));
+    EXPECT_EQ(formFileName(3, QStringLiteral(" D")), QStringLiteral("sjt3.frm"));
+    EXPECT_EQ(formFileName(2, QString()), QStringLiteral("sjt2.frm"));
 }
 
 TEST_F(DesignFileTest, FormFileNameMatchesWhateverCaseTheIdeSaved) {

@@ -1,7 +1,7 @@
 #include "grading_fixture.h"
 
+#include "exam/exam_state.h"
 #include "grading/paper_grading.h"
-#include "login/exam_state.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "exam/question_bank.h"
 #include "grading/grader.h"
-#include "login/question_bank.h"
 #include "support/qstring_print.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QDir>
 #include <QFile>

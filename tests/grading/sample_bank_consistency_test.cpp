@@ -1,6 +1,6 @@
-#include "admin_process.h"
+#include "teacher/admin_process.h"
 
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -3,11 +3,13 @@
 #include "info/site_server.h"
 #include "info/sys_info.h"
 
-#include "platform/controls.h"
 #include "platform/launcher.h"
 #include "platform/registry.h"
-#include "platform/scripted_dialogs.h"
+#include "support/memory_registry.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "widgets/controls.h"
 
 #include <QTcpServer>
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "info/site_server.h"
 
 #include "platform/launcher.h"
+#include "support/recording_launcher.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
-#include "login/exam_state.h"
-#include "login/time_file.h"
+#include "exam/exam_state.h"
+#include "exam/time_file.h"
 
 #include "platform/file_error.h"
 #include "support/hostile_files.h"

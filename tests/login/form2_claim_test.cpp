@@ -3,6 +3,7 @@
 #include "examination/form3.h"
 #include "platform/program_end.h"
 #include "support/holder_process.h"
+#include "teacher/bank_store.h"
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 #include "login_draw_fixture.h"
 
 #include "login/question_texts.h"
-#include "platform/twips.h"
+#include "teacher/bank_store.h"
+#include "widgets/twips.h"
 
 namespace qv::test {
 namespace {

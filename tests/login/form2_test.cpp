@@ -1,7 +1,7 @@
 #include "login_fixture.h"
 
 #include "examination/form3.h"
-#include "platform/twips.h"
+#include "widgets/twips.h"
 
 #include <QDate>
 #include <QStyle>

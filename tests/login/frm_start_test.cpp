@@ -1,10 +1,11 @@
 #include "login/frm_start.h"
-#include "login/exam_state.h"
+#include "exam/exam_state.h"
 #include "login/form2.h"
 #include "platform/launcher.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/system_directory.h"
+#include "support/scripted_dialogs.h"
 
+#include "support/recording_launcher.h"
 #include "support/temp_drive.h"
 
 #include <QTest>

@@ -4,6 +4,7 @@
 
 #include "login/login_texts.h"
 #include "support/hostile_files.h"
+#include "teacher/bank_store.h"
 
 #include <unistd.h>
 

@@ -4,9 +4,11 @@
 
 #include "examination/form3.h"
 #include "examination/form4.h"
-#include "login/bank_source.h"
-#include "platform/rich_text.h"
-#include "platform/vb_timer.h"
+#include "support/manual_timers.h"
+#include "teacher/bank_source.h"
+#include "teacher/bank_store.h"
+#include "widgets/rich_text.h"
+#include "widgets/vb_timer.h"
 
 namespace qv::test {
 namespace {

@@ -3,13 +3,15 @@
 // A login window over a small bank in a temporary drive, with scripted message boxes and a
 // recording launcher.
 
+#include "exam/exam_state.h"
+#include "exam/question_bank.h"
 #include "login/exam_claim.h"
-#include "login/exam_state.h"
 #include "login/form2.h"
-#include "login/question_bank.h"
 #include "platform/launcher.h"
-#include "platform/scripted_dialogs.h"
+#include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QApplication>
 #include <QDir>

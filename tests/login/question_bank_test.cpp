@@ -1,7 +1,8 @@
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 
-#include "login/bank_test_records.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
+#include "teacher/bank_test_records.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include "login/question_texts.h"
-#include "login/question_bank.h"
+#include "exam/question_bank.h"
 #include "platform/codepage.h"
 #include "support/temp_drive.h"
+#include "teacher/bank_store.h"
 
 #include <QFile>
 #include <QRegularExpression>

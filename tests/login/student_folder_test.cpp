@@ -1,4 +1,4 @@
-#include "login/student_folder.h"
+#include "exam/student_folder.h"
 #include "platform/file_error.h"
 #include "support/hostile_files.h"
 #include "support/temp_drive.h"

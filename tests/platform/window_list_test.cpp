@@ -1,5 +1,6 @@
 #include "platform/window_list.h"
-#include "platform/x11_properties.h"
+#include "support/fake_window_list.h"
+#include "widgets/x11_properties.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>

@@ -2,6 +2,7 @@
 #include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/window_list.h"
+#include "support/fake_window_list.h"
 #include "support/temp_drive.h"
 
 #include <QDir>

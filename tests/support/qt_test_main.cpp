@@ -1,4 +1,5 @@
-#include "platform/font_faces.h"
+#include "widgets/font_faces.h"
+#include "widgets/qt_dialogs.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The windows are drawn in the faces the program itself sets up.
     qv::installFaceAliases();
+    // Boxes are real unless a test scripts them.
+    qv::installQtDialogs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,13 @@
 #include "real_boxes.h"
 
+#include "widgets/qt_dialogs.h"
+
 #include <QApplication>
 
 namespace qv::test {
 
 RealBoxes::RealBoxes(QString caption) : caption_(std::move(caption)) {
-    installDialogs(nullptr);
+    installQtDialogs();
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
     poll_.start();

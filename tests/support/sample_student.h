@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/exam_state.h"
+#include "exam/exam_state.h"
 
 namespace qv::test {
 

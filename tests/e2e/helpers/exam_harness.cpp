@@ -4,17 +4,18 @@
 // The remaining time comes from the folder's tovo.tim (5400 when there is none). --start
 // presses the start button at once. The score window is a stand-in that prints
 // "score window" and ends the program.
+#include "exam/exam_state.h"
+#include "exam/time_file.h"
 #include "examination/form3.h"
 #include "examination/form4.h"
 #include "examination/form5.h"
 #include "examination/score_hook.h"
-#include "login/exam_state.h"
-#include "login/time_file.h"
 
-#include "platform/display.h"
-#include "platform/font_faces.h"
-#include "platform/qt_translations.h"
 #include "support/sample_student.h"
+#include "widgets/display.h"
+#include "widgets/font_faces.h"
+#include "widgets/qt_dialogs.h"
+#include "widgets/qt_translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     // The platform the program itself would choose (xcb unless the user chose one).
     if (!qv::prepareDisplayPlatform().isEmpty()) return 1;
     QApplication app(argc, argv);
+    qv::useUtf8CharacterSet();
+    qv::installQtDialogs();
     qv::installFaceAliases();
     qv::installQtChineseTranslations();
     using namespace qv;

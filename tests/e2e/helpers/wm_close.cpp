@@ -1,7 +1,7 @@
 // Asks a window to close as a window manager does (Alt+F4, the title bar's close button): a
 // WM_DELETE_WINDOW client message, whatever the window manager would allow for that window.
 //   qv_wm_close WINDOW-ID     (decimal or 0x-hexadecimal, as xdotool prints it)
-#include "platform/x11_properties.h"
+#include "widgets/x11_properties.h"
 
 #include <xcb/xcb.h>
 
