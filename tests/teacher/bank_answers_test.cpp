@@ -6,6 +6,9 @@
 // (Print's number format, Integer limits, CInt's rounding, Mod's sign), and the result must pass
 // the comparison the grader makes with the stored text.
 #include "examfiles/builtin_texts.h"
+#include "grading/file_lines.h"
+#include "grading/output_match.h"
+#include "platform/codepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -913,51 +916,25 @@ std::vector<BankItem> itemsWithOutput() {
     return items;
 }
 
-// A line ends at CR or at CR LF.
-QStringList fileLines(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    QStringList lines = t.split(QLatin1Char('\r'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s.at(from) == QLatin1Char(' ')) ++from;
-    while (to > from && s.at(to - 1) == QLatin1Char(' ')) --to;
-    return s.mid(from, to - from);
-}
-
-// "C": the lines joined, blanks around ignored, equal to one of the results ended by "#".
+// "C": the grader's comparison of the lines joined with the results ended by "#".
 ::testing::AssertionResult acceptedAsC(const QString& expected, const QString& output) {
-    QStringList results = expected.split(QLatin1Char('#'));
-    results.removeLast();  // the text after the last "#" is no result
-    if (results.isEmpty()) return ::testing::AssertionFailure() << "no result ended by #";
-    const QString written = trimBlanks(fileLines(output).join(QString()));
-    for (const QString& r : results) {
-        if (trimBlanks(r) == written) return ::testing::AssertionSuccess();
-    }
+    const QString written = qv::joinAnsiLines(qv::toAnsi(output));
+    if (qv::singleResultMatches(written, expected)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the program writes \"" << written.toStdString() << "\", the bank accepts \""
-           << results.join(QStringLiteral("#")).toStdString() << "#\"";
+           << expected.toStdString() << "\"";
 }
 
-// "T": every expected line trimmed against the written one; the last expected line as it
-// stands, with the written line first cut to its length.
+// "T": the grader's credit of the written lines must be the whole output share.
 ::testing::AssertionResult acceptedAsT(const QString& expected, const QString& output) {
-    const QStringList want = expected.split(QStringLiteral("\r\n"));
-    const QStringList got = fileLines(output);
-    for (qsizetype i = 0; i < want.size(); ++i) {
-        QString line = i < got.size() ? got.at(i) : QString();
-        if (i == want.size() - 1) line = line.left(want.at(i).size());
-        if (trimBlanks(line) != trimBlanks(want.at(i))) {
-            return ::testing::AssertionFailure()
-                   << "line " << i + 1 << ": the program writes \"" << line.toStdString()
-                   << "\", the bank expects \"" << want.at(i).toStdString() << "\"";
-        }
-    }
-    return ::testing::AssertionSuccess();
+    constexpr int16_t kItemMax = 20;  // output share 12
+    const QStringList want = qv::expectedLines(expected);
+    const QStringList got = qv::firstAnsiLines(qv::toAnsi(output), want.size());
+    if (qv::multiResultCredit(want, got, kItemMax) >= kItemMax * 3 / 5.0 - 1e-9)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the program writes \"" << got.join(u'|').toStdString() << "\", the bank expects \""
+           << want.join(u'|').toStdString() << "\"";
 }
 
 class BankAnswersTest : public ::testing::Test {
