@@ -71,20 +71,21 @@ QString sampleMarkup() {
 Case makeCase(const QString& name, const QString& scratch) {
     if (name == u"paragraph") {
         // 200,000 characters in one paragraph, in runs of one character, bold and plain.
-        return {"paragraph", QStringLiteral("**考**试").repeated(100'000)};
+        return {"paragraph", QStringLiteral("**考**试").repeated(100'000), QString()};
     }
     if (name == u"huge") {
         // About 10 MB of RTF: a line of 40 characters, each a \'hh pair, per paragraph.
-        return {"huge", (QStringLiteral("考").repeated(40) + u'\n').repeated(30'000)};
+        return {"huge", (QStringLiteral("考").repeated(40) + u'\n').repeated(30'000), QString()};
     }
-    if (name == u"paragraphs") return {"paragraphs", QStringLiteral("x\n").repeated(50'000)};
+    if (name == u"paragraphs")
+        return {"paragraphs", QStringLiteral("x\n").repeated(50'000), QString()};
     if (name == u"pictures") {
         // The sample statement and six figures at the caps: the view decodes as many as its
         // pixels allow (four), the rest are read through and shown as placeholders.
         const QString figure = QStringLiteral("[图 %1]\n").arg(writeFigureAtTheCaps(scratch));
         return {"pictures", sampleMarkup() + figure.repeated(6), scratch};
     }
-    return {"sample", sampleMarkup()};
+    return {"sample", sampleMarkup(), QString()};
 }
 
 // The longest gap between beats of a 10 ms timer while `ms` milliseconds of events run.

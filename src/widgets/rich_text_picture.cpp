@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -57,6 +58,10 @@ void insertPlaceholder(QTextCursor& cursor, const QTextCharFormat& format, QSize
 }  // namespace
 
 void RtfPicture::word(QStringView name, bool hasParam, int param) {
+    static constexpr std::pair<QStringView, int RtfPicture::*> kSizeWords[] = {
+        {u"picw", &RtfPicture::width_},         {u"pich", &RtfPicture::height_},
+        {u"picwgoal", &RtfPicture::goalWidth_}, {u"pichgoal", &RtfPicture::goalHeight_},
+        {u"picscalex", &RtfPicture::scaleX_},   {u"picscaley", &RtfPicture::scaleY_}};
     if (name == u"pngblip") {
         kind_ = Kind::Png;
     } else if (name == u"jpegblip") {
@@ -67,20 +72,10 @@ void RtfPicture::word(QStringView name, bool hasParam, int param) {
         metafile_ = true;
     } else if (name == u"dibitmap" || name == u"wbitmap") {
         kind_ = Kind::Other;
-    } else if (!hasParam) {
-        return;
-    } else if (name == u"picw") {
-        width_ = param;
-    } else if (name == u"pich") {
-        height_ = param;
-    } else if (name == u"picwgoal") {
-        goalWidth_ = param;
-    } else if (name == u"pichgoal") {
-        goalHeight_ = param;
-    } else if (name == u"picscalex") {
-        scaleX_ = param;
-    } else if (name == u"picscaley") {
-        scaleY_ = param;
+    } else if (hasParam) {
+        for (const auto& [word, member] : kSizeWords) {
+            if (word == name) this->*member = param;
+        }
     }
 }
 
