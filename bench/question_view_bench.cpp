@@ -16,6 +16,8 @@
 #include "widgets/form.h"
 
 #include "widgets/rich_text.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/rich_text_picture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,6 +112,23 @@ qint64 longestGapWhileRunning(int ms) {
     return std::max(longest, clock.elapsed() - last);
 }
 
+// How the view shows the pictures of its document: decoded, or as placeholders.
+void printPictures(const QTextDocument& doc) {
+    int images = 0;
+    int placeholders = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) images += it.fragment().length();
+            if (format.objectType() == kPicturePlaceholderObject)
+                placeholders += it.fragment().length();
+        }
+    }
+    if (images + placeholders > 0)
+        std::printf("  question 1 shows %d pictures decoded, %d as placeholders\n", images,
+                    placeholders);
+}
+
 void measure(const char* step, const std::function<void()>& click) {
     QElapsedTimer held;
     held.start();
@@ -144,6 +165,7 @@ void run(const Case& c) {
     measure("question 2", [&] { main.Command2_Click(); });
     measure("question 1", [&] { main.Command1_Click(); });
     const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    printPictures(*main.RTB1->document());
     std::printf("  clock: %d seconds taken off in %.1f seconds\n", 5400 - s.TimeLeft, seconds);
     Forms::destroyAll();
 }
