@@ -2,7 +2,8 @@
 # How long a question text holds the window thread (bench/question_view_bench.cpp): the start of
 # the examination and the three question buttons, for a sample-sized statement and for the
 # statements of a hostile bank (one paragraph of 200,000 characters in one-character runs, about
-# 10 MB of RTF, 50,000 paragraphs), on Qt's offscreen platform. Prints each step's hold, the
+# 10 MB of RTF, 50,000 paragraphs, six pictures at the caps the view decodes), on Qt's offscreen
+# platform. Prints each step's hold, the
 # longest gap of a 10 ms beat in the second after it, and the seconds the clock took off.
 # Goal: no step holds the thread for a second, so no tick of the countdown is lost.
 # Usage: bench/question_view.sh [BUILD_DIR=build] [CASE...]

@@ -18,6 +18,8 @@ function(escape_html text out_var)
   string(STRIP "${text}" text)
   # The bank marks bold runs with "**".
   string(REGEX REPLACE "\\*\\*([^*]*)\\*\\*" "<b>\\1</b>" text "${text}")
+  # A figure of the statement ("[图 NAME.png]") is shown in the examination only.
+  string(REGEX REPLACE "\\[图 [^\n]*\\.png\\]" "（图见考试中的题目）" text "${text}")
   set(${out_var} "${text}" PARENT_SCOPE)
 endfunction()
 

@@ -11,6 +11,9 @@ namespace qv {
 inline constexpr int kMaxStatementChars = 100'000;  // 题面, as stored (RTF source)
 inline constexpr int kMaxCheckDataChars = 4'000;    // 数据
 inline constexpr int kMaxCheckSegments = 50;        // segments of 数据: terminators + 1
+// A picture in a statement: the question view shows a larger one as a placeholder.
+inline constexpr qsizetype kMaxStatementPictureBytes = 2 * 1024 * 1024;
+inline constexpr int kMaxStatementPictureSide = 2'000;  // pixels, either side
 
 // The number of segments the form-design check searches for: every "#" or "$" ends one, and
 // the text after the last is one more.

@@ -22,9 +22,9 @@ void writeOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
-std::vector<BankRecord> readSource(const QString& source) {
+std::vector<BankRecord> readSource(const QString& source, const QString& figures) {
     const QFileInfo info(source);
-    if (info.isDir()) return readBankSource(source);
+    if (info.isDir()) return readBankSource(source, figures);
     QFile file(source);
     if (!info.exists() || !file.open(QIODevice::ReadOnly)) {
         throw BankSourceError(QStringLiteral("cannot read ") + source);
@@ -37,8 +37,8 @@ std::vector<BankRecord> readSource(const QString& source) {
 }
 
 // The bank is written only after the whole source has been read.
-int build(const QString& source, const QString& out) {
-    writeBank(out, readSource(source));
+int build(const QString& source, const QString& out, const QString& figures) {
+    writeBank(out, readSource(source, figures));
     return 0;
 }
 
@@ -71,7 +71,7 @@ int check(const QString& bankPath) {
 
 std::vector<std::pair<QString, QString>> bankSynopses() {
     return {
-        {QStringLiteral("bank build SOURCE OUT"),
+        {QStringLiteral("bank build SOURCE OUT [--figures DIR]"),
          QStringLiteral("encrypted bank from a JSON file or a folder like data/bank")},
         {QStringLiteral("bank dump BANK"), QStringLiteral("every record as JSON, in stored order")},
         {QStringLiteral("bank count BANK"),
@@ -86,16 +86,27 @@ int bankCommand(const QStringList& args) {
         QString description;
         std::vector<std::pair<QString, QString>> arguments;
         std::function<int(const CommandLine&)> run;
+        std::function<void(CommandLine&)> addOptions = [](CommandLine&) {};
     };
     const std::pair<QString, QString> bankFile{QStringLiteral("BANK"),
                                                QStringLiteral("the question bank file")};
     const std::vector<Action> actions{
         {QStringLiteral("Builds an encrypted question bank OUT from SOURCE: a JSON file in the "
                         "form bank dump writes, or a source folder laid out like data/bank. An "
-                        "existing OUT is replaced only once the whole source has been read."),
+                        "existing OUT is replaced only once the whole source has been read. The "
+                        "figures of a folder's statements are looked for beside each statement, "
+                        "then in the --figures folder."),
          {{QStringLiteral("SOURCE"), QStringLiteral("a JSON file or a source folder")},
           {QStringLiteral("OUT"), QStringLiteral("the bank to write")}},
-         [](const CommandLine& line) { return build(line.argument(0), line.argument(1)); }},
+         [](const CommandLine& line) {
+             return build(line.argument(0), line.argument(1),
+                          line.value(QStringLiteral("figures")));
+         },
+         [](CommandLine& line) {
+             line.addValueOption(QStringLiteral("figures"), QStringLiteral("DIR"),
+                                 QStringLiteral("a folder of figures (PNG) the statements show"),
+                                 true);
+         }},
         {QStringLiteral("Prints every record of the bank as JSON, in stored order."),
          {bankFile},
          [](const CommandLine& line) { return dump(line.argument(0)); }},
@@ -116,6 +127,7 @@ int bankCommand(const QStringList& args) {
         commands.push_back(
             {name, {synopses[i]}, [name, action = actions[i]](const QStringList& words) {
                  CommandLine line(QStringLiteral("bank ") + name, action.description);
+                 action.addOptions(line);
                  for (const auto& [argument, meaning] : action.arguments) {
                      line.addArgument(argument, meaning);
                  }

@@ -2,6 +2,7 @@
 
 #include "exam/bank_fields.h"
 #include "platform/codepage.h"
+#include "teacher/statement_figure.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,12 +145,18 @@ void takeItemJson(BankRecord& record, const QString& path) {
     }
 }
 
-BankRecord readItem(const QString& folder, int key) {
-    const QDir dir(folder);
+// The figures of the statement may stand beside it.
+bool isKnownItemFile(const QFileInfo& entry) {
     QStringList known = {kItemJson, kStatementFile};
     for (const auto& [name, file] : fieldFiles()) known << file;
+    return entry.isFile() && (known.contains(entry.fileName()) ||
+                              entry.suffix().compare(u"png", Qt::CaseInsensitive) == 0);
+}
+
+BankRecord readItem(const QString& folder, int key, const QString& figuresFolder) {
+    const QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (!entry.isFile() || !known.contains(entry.fileName())) {
+        if (!isKnownItemFile(entry)) {
             throw BankSourceError(entry.filePath() + QStringLiteral(": unknown file"));
         }
     }
@@ -172,7 +179,8 @@ BankRecord readItem(const QString& folder, int key) {
     if (!dir.exists(kStatementFile))
         throw BankSourceError(statementPath + QStringLiteral(": missing"));
     try {
-        record.fields[field::kStatement] = statementToRtf(readUtf8File(statementPath));
+        record.fields[field::kStatement] =
+            statementToRtf(readUtf8File(statementPath), {folder, figuresFolder});
     } catch (const BankSourceError& error) {
         throw BankSourceError(statementPath + QStringLiteral(": ") + error.message());
     }
@@ -214,7 +222,7 @@ QString sourceFieldText(const QString& fileText) {
     return text;
 }
 
-QString statementToRtf(const QString& markup) {
+QString statementToRtf(const QString& markup, const QStringList& figureFolders) {
     const QString crlf = QStringLiteral("\r\n");
     QString rtf = QStringLiteral(
                       "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052"
@@ -225,14 +233,22 @@ QString statementToRtf(const QString& markup) {
     if (!markup.isEmpty()) {
         const QStringList lines = text.split(crlf);
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            rtf += paragraphToRtf(lines.at(i), static_cast<int>(i + 1)) + QStringLiteral("\\par") +
-                   crlf;
+            const int lineNo = static_cast<int>(i + 1);
+            try {
+                if (const auto figure = figureName(lines.at(i))) {
+                    rtf += figureParagraph(*figure, figureFolders);
+                    continue;
+                }
+            } catch (const BankSourceError& error) {
+                throw BankSourceError(QStringLiteral("line %1: ").arg(lineNo) + error.message());
+            }
+            rtf += paragraphToRtf(lines.at(i), lineNo) + QStringLiteral("\\par") + crlf;
         }
     }
     return rtf + QStringLiteral("}") + crlf;
 }
 
-std::vector<BankRecord> readBankSource(const QString& folder) {
+std::vector<BankRecord> readBankSource(const QString& folder, const QString& figuresFolder) {
     if (!QFileInfo(folder).isDir())
         throw BankSourceError(QStringLiteral("no such folder: ") + folder);
     static const QRegularExpression setPattern(QStringLiteral("^set(\\d{2,3})$"));
@@ -244,7 +260,7 @@ std::vector<BankRecord> readBankSource(const QString& folder) {
     std::vector<BankRecord> records;
     for (const auto& [set, setFolder] : sets) {
         for (const auto& [item, itemFolder] : numberedFolders(setFolder, itemPattern, true)) {
-            records.push_back(readItem(itemFolder, set * 100 + item));
+            records.push_back(readItem(itemFolder, set * 100 + item, figuresFolder));
         }
     }
     return records;

@@ -16,14 +16,18 @@ namespace qv {
 // dropped ("a\nb\n" gives "a\r\nb").
 QString sourceFieldText(const QString& fileText);
 
-// Statement markup to RichEdit-style RTF: each line is one paragraph, **text** is bold, the
-// rest is literal. Non-ASCII characters become \'hh escapes in code page 936, so the result is
-// pure ASCII. Throws BankSourceError ("line N: ...") for an unclosed "**", a control character
-// or a character code page 936 cannot hold.
-QString statementToRtf(const QString& markup);
+// Statement markup to RichEdit-style RTF: each line is one paragraph, **text** is bold, a line
+// "[图 NAME.png]" is the PNG picture NAME.png, taken from the first of figureFolders that holds
+// it, and the rest is literal. Non-ASCII characters become \'hh escapes in code page 936 and
+// pictures hex digits, so the result is pure ASCII. Throws BankSourceError ("line N: ...") for
+// an unclosed "**", a control character, a character code page 936 cannot hold, or a figure
+// that is missing, not a PNG picture or larger than the question view shows.
+QString statementToRtf(const QString& markup, const QStringList& figureFolders = {});
 
-// Every record of the source folder, sets and items in ascending order. Throws BankSourceError
-// naming the file or folder at fault.
-std::vector<BankRecord> readBankSource(const QString& folder);
+// Every record of the source folder, sets and items in ascending order; the figures of a
+// statement are looked for beside it, then in figuresFolder (when given). Throws
+// BankSourceError naming the file or folder at fault.
+std::vector<BankRecord> readBankSource(const QString& folder,
+                                       const QString& figuresFolder = QString());
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "widgets/rich_text.h"
 
 #include "platform/codepage.h"
+#include "widgets/rich_text_picture.h"
 #include "widgets/rich_text_words.h"
 
 #include <QColor>
@@ -44,7 +45,7 @@ struct ParaState {
     int firstLineTwips = 0;
 };
 
-enum class Destination { Text, ColourTable, Skipped };
+enum class Destination { Text, ColourTable, Picture, Skipped };
 
 // Everything a closing brace restores.
 struct GroupState {
@@ -61,9 +62,12 @@ class RtfReader {
           cursor_(&doc),
           room_(std::max(bound.characters, 0)),
           paragraphsLeft_(std::max(bound.paragraphs, 0)),
-          runsLeft_(std::max(bound.runs, 0)) {}
+          runsLeft_(std::max(bound.runs, 0)),
+          pictureRoom_{std::max<qsizetype>(bound.pictureBytes, 0), std::max(bound.pictureSide, 1),
+                       std::max<qint64>(bound.picturePixels, 0)} {}
 
     void read() {
+        enablePicturePlaceholders(*cursor_.document());
         cursor_.beginEditBlock();
         while (!atEnd() && !cut_) {
             const QChar c = rtf_.at(pos_++);
@@ -76,6 +80,7 @@ class RtfReader {
             else
                 literal(c);
         }
+        if (picture_) finishPicture();  // a picture group left open at the end
         flushText();
         if (cut_) appendCutNote();
         cursor_.endEditBlock();
@@ -95,8 +100,10 @@ class RtfReader {
         flushText();
         pendingSkip_ = 0;
         if (stack_.empty()) return;  // a stray closing brace
+        const bool inPicture = state_.destination == Destination::Picture;
         state_ = stack_.back();
         stack_.pop_back();
+        if (inPicture && state_.destination != Destination::Picture) finishPicture();
     }
 
     // Characters after \uN that stand in for readers without Unicode are swallowed here.
@@ -151,7 +158,10 @@ class RtfReader {
 
     void controlSymbol(QChar symbol) {
         if (symbol == u'*') {
-            state_.destination = Destination::Skipped;  // an optional destination we do not know
+            // An optional destination we do not know, except WordPad's picture for readers
+            // that know pictures.
+            if (!startsWithWord(QStringView(rtf_).sliced(pos_), u"\\shppict"))
+                state_.destination = Destination::Skipped;
             return;
         }
         if (!inText()) return;
@@ -165,11 +175,16 @@ class RtfReader {
 
     void controlWord(const ControlWord& word) {
         if (word.name == u"bin") {
-            // Raw binary data follows; it is never text.
+            // Raw binary data follows; it is never text, and never the hex data of a picture.
             pos_ += std::clamp<qsizetype>(word.param, 0, rtf_.size() - pos_);
+            if (picture_) picture_->spoil();
             return;
         }
         if (consumeSkip()) return;
+        if (state_.destination == Destination::Picture) {
+            picture_->word(word.name, word.hasParam, word.param);
+            return;
+        }
         if (state_.destination == Destination::ColourTable) colourWord(word);
         if (!inText()) return;
         if (!destinationWord(word.name) && !characterWord(word) && !formatWord(word))
@@ -177,6 +192,12 @@ class RtfReader {
     }
 
     bool destinationWord(QStringView name) {
+        if (name == u"pict") {
+            flushText();
+            state_.destination = Destination::Picture;
+            picture_.emplace(pictureRoom_.dataBytes);
+            return true;
+        }
         if (name == u"colortbl") {
             state_.destination = Destination::ColourTable;
             colours_.clear();
@@ -278,6 +299,10 @@ class RtfReader {
 
     void literal(QChar c) {
         if (c == u'\r' || c == u'\n') return;  // line ends in the source are not text
+        if (state_.destination == Destination::Picture) {
+            pictureData(c);
+            return;
+        }
         if (consumeSkip()) return;
         if (state_.destination == Destination::ColourTable && c == u';') {
             colours_.push_back(entry_);  // an entry without components is the automatic colour
@@ -320,6 +345,27 @@ class RtfReader {
         room_ -= text.size();
         cursor_.setBlockFormat(blockFormat());
         cursor_.insertText(text, charFormat());
+    }
+
+    void pictureData(QChar c) {
+        if (const int value = hexValue(c); value >= 0)
+            picture_->hexDigit(value);
+        else if (c != u' ' && c != u'\t')
+            picture_->spoil();
+    }
+
+    // A picture is one character and one run of the bound.
+    void finishPicture() {
+        const std::optional<RtfPicture> picture = std::exchange(picture_, std::nullopt);
+        if (cut_) return;
+        if (runsLeft_ == 0 || room_ == 0) {
+            cut_ = true;
+            return;
+        }
+        --runsLeft_;
+        --room_;
+        cursor_.setBlockFormat(blockFormat());
+        picture->insert(cursor_, charFormat(), pictureRoom_);
     }
 
     void endParagraph() {
@@ -376,12 +422,14 @@ class RtfReader {
     std::vector<std::optional<QColor>> colours_;
     std::optional<QColor> entry_;  // the colour table entry being read
     int pendingSkip_ = 0;
-    QByteArray bytes_;    // undecoded code-page bytes of the current run
-    QString text_;        // decoded text of the current run, not yet in the document
-    qsizetype room_;      // characters the document may still take
-    int paragraphsLeft_;  // paragraph ends it may still take
-    int runsLeft_;        // pieces of text of one format it may still take
-    bool cut_ = false;    // the text went beyond the bound; the rest is not read
+    QByteArray bytes_;                   // undecoded code-page bytes of the current run
+    QString text_;                       // decoded text of the current run, not yet in the document
+    qsizetype room_;                     // characters the document may still take
+    int paragraphsLeft_;                 // paragraph ends it may still take
+    int runsLeft_;                       // pieces of text of one format it may still take
+    bool cut_ = false;                   // the text went beyond the bound; the rest is not read
+    std::optional<RtfPicture> picture_;  // the \pict group being read
+    PictureRoom pictureRoom_;            // what the pictures may still take
 };
 
 }  // namespace

@@ -16,10 +16,10 @@ namespace qv::rtf_words {
 
 // Destinations whose content is never shown.
 constexpr QStringView kSkippedDestinations[] = {
-    u"fonttbl",   u"stylesheet",        u"info",         u"pict",     u"object",
-    u"header",    u"headerl",           u"headerr",      u"headerf",  u"footer",
-    u"footerl",   u"footerr",           u"footerf",      u"footnote", u"filetbl",
-    u"listtable", u"listoverridetable", u"revtbl",       u"rsidtbl",  u"themedata",
+    u"fonttbl",   u"stylesheet",        u"info",         u"nonshppict", u"object",
+    u"header",    u"headerl",           u"headerr",      u"headerf",    u"footer",
+    u"footerl",   u"footerr",           u"footerf",      u"footnote",   u"filetbl",
+    u"listtable", u"listoverridetable", u"revtbl",       u"rsidtbl",    u"themedata",
     u"xmlnstbl",  u"datastore",         u"latentstyles",
 };
 
@@ -65,6 +65,12 @@ inline bool isAsciiLetter(QChar c) {
 
 inline bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
+}
+
+// True when text starts with the control word (given with its backslash), not a longer one.
+inline bool startsWithWord(QStringView text, QStringView word) {
+    return text.startsWith(word) &&
+           (text.size() == word.size() || !isAsciiLetter(text.at(word.size())));
 }
 
 inline int hexValue(QChar c) {

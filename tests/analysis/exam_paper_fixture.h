@@ -35,7 +35,8 @@ class ExamPaperTest : public ::testing::Test {
     void SetUp() override {
         ExamState::reset();
         bankPath_ = drive_.root() + QStringLiteral("/vb9708.mdb");
-        writeBank(bankPath_, readBankSource(QStringLiteral(QV_SOURCE_DIR "/data/bank")));
+        writeBank(bankPath_, readBankSource(QStringLiteral(QV_SOURCE_DIR "/data/bank"),
+                                            QStringLiteral(QV_BINARY_DIR "/data/figures")));
         drive_.writeFile(QStringLiteral("C:\\windows\\system32\\cwmx\\img\\keep"), "");
         useSet(1);
     }

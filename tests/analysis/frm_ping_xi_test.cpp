@@ -1,8 +1,10 @@
 #include "exam_paper_fixture.h"
 
+#include "support/shown_pictures.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QTest>
 
 namespace qv::test {
@@ -111,6 +113,16 @@ TEST_F(AnswersWindowTest, ShowsItemOneThenTheClickedRowAndTheTotalRowChangesNoth
     QTest::mouseClick(w.LblNo[0], Qt::LeftButton);
     EXPECT_EQ(w.RtbTi->toPlainText(), item4);
     EXPECT_TRUE(dialogs_.dialogs.messages.empty());
+}
+
+// The statement of set 9, item 1 shows the finished form as a figure, at the figure's own size.
+TEST_F(AnswersWindowTest, ShowsTheFigureOfAStatementAtItsSize) {
+    useSet(9);
+    const QImage figure(QStringLiteral(QV_BINARY_DIR "/data/figures/fig0901.png"));
+    ASSERT_FALSE(figure.isNull());
+    const FrmPingXi& w = Forms::get<FrmPingXi>();
+    EXPECT_EQ(shownPictures(*w.RtbTi->document()),
+              (std::vector<ShownPicture>{{true, figure.size(), figure.size()}}));
 }
 
 TEST_F(AnswersWindowTest, HasNoCloseButtonAndRefusesToClose) {

@@ -162,7 +162,7 @@ TEST_F(SetupCheck, NoBankThenTheSampleBankWithItsSetCount) {
         QFile::copy(QStringLiteral(QV_DATA_DIR) + u"/vb9708.mdb"_s, cwmx + u"/vb9708.mdb"_s));
     const CheckItem bank = checkBank();
     EXPECT_TRUE(bank.ready) << bank.detail.toStdString();
-    EXPECT_TRUE(bank.detail.endsWith(u"，8套题"_s)) << bank.detail.toStdString();
+    EXPECT_TRUE(bank.detail.endsWith(u"，30套题"_s)) << bank.detail.toStdString();
     writeFile(cwmx + u"/vb9708.mdb"_s, "not a bank");
     EXPECT_FALSE(checkBank().ready);
 }

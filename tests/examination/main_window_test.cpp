@@ -1,9 +1,13 @@
+#include "exam/question_bank.h"
 #include "exam_fixture.h"
 #include "examination/windows/form4_main_window.h"
 #include "examination/windows/form5_exam_bar.h"
+#include "login/question_texts.h"
 #include "support/recording_launcher.h"
+#include "support/shown_pictures.h"
 #include "widgets/twips.h"
 
+#include <QImage>
 #include <QTest>
 
 namespace qv::test {
@@ -109,6 +113,20 @@ TEST_F(MainWindow, QuestionButtonsReplaceTheTextAndGoToItsStart) {
     form.Command1->click();
     EXPECT_EQ(form.RTB1->toPlainText(), QStringLiteral("Question one\nfirst"));
     EXPECT_EQ(form.RTB1->SelStart(), 0);
+}
+
+// Question 1 of the sample's set 9 shows the finished form of item 1 as a figure at its size.
+TEST_F(MainWindow, ShowsTheFigureOfAStatementAtItsSize) {
+    const auto bank = openBankFile(QStringLiteral(QV_DATA_DIR "/vb9708.mdb"));
+    ExamState& state = ExamState::get();
+    state.QuestionRtf1 =
+        assembleQuestionTexts(state.StudentDir, readStoredQuestionTexts(*bank, 9), 9).rtf1;
+    const QImage figure(QStringLiteral(QV_BINARY_DIR "/data/figures/fig0901.png"));
+    ASSERT_FALSE(figure.isNull());
+    Form4& form = shown();
+    form.Command1->click();
+    EXPECT_EQ(shownPictures(*form.RTB1->document()),
+              (std::vector<ShownPicture>{{true, figure.size(), figure.size()}}));
 }
 
 TEST_F(MainWindow, StartsTheIdeInTheStudentFolderEachTime) {

@@ -147,6 +147,8 @@ TEST(SitePages, PastComputerPapersCarryEveryStatementOfTheBank) {
     EXPECT_GT(statements, 0);
     // Only statements: no form text of an answer file.
     EXPECT_FALSE(page.contains(QStringLiteral("Begin VB.")));
+    // A figure's markup line is not shown as text.
+    EXPECT_FALSE(page.contains(QStringLiteral("[图 ")));
 }
 
 TEST(HelpFile, IsACompiledHelpFileOpenedFromTheProgramFolder) {

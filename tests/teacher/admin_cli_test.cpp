@@ -63,7 +63,7 @@ TEST_F(AdminCli, VersionNamesTheTool) {
 TEST_F(AdminCli, ASetBeyondTheBankFailsAndWritesNothing) {
     ASSERT_TRUE(QFileInfo(kSampleBank).isFile()) << "build the sample data first";
     const AdminRun count = runAdmin({"bank", "count", kSampleBank});
-    ASSERT_EQ(count.out, QStringLiteral("8\n"));
+    ASSERT_EQ(count.out, QStringLiteral("30\n"));
     const QString paper = work_.filePath(QStringLiteral("paper"));
     struct Case {
         QStringList args;
@@ -71,14 +71,14 @@ TEST_F(AdminCli, ASetBeyondTheBankFailsAndWritesNothing) {
     };
     const Case cases[] = {
         {{"grade", "--bank", kSampleBank, "--set", "99", "--dir", work_.path()},
-         "quorvane-admin: grade: the question bank has no set 99 (it holds sets 1 to 8)\n"},
-        {{"grade", "--bank", kSampleBank, "--set", "9", "--dir", work_.path(), "--json"},
-         "quorvane-admin: grade: the question bank has no set 9 (it holds sets 1 to 8)\n"},
+         "quorvane-admin: grade: the question bank has no set 99 (it holds sets 1 to 30)\n"},
+        {{"grade", "--bank", kSampleBank, "--set", "31", "--dir", work_.path(), "--json"},
+         "quorvane-admin: grade: the question bank has no set 31 (it holds sets 1 to 30)\n"},
         {{"paper", "write", "--bank", kSampleBank, "--set", "99", "--dir", paper},
-         "quorvane-admin: paper write: the question bank has no set 99 (it holds sets 1 to 8)\n"},
+         "quorvane-admin: paper write: the question bank has no set 99 (it holds sets 1 to 30)\n"},
         {{"paper", "answers", "--bank", kSampleBank, "--set", "99", "--dir", work_.path()},
          "quorvane-admin: paper answers: the question bank has no set 99 (it holds sets 1 to "
-         "8)\n"},
+         "30)\n"},
     };
     for (const Case& c : cases) {
         const AdminRun run = runAdmin(c.args);

@@ -1,6 +1,10 @@
 #include "teacher/bank_source.h"
 
+#include "exam/question_bank.h"
+#include "support/shown_pictures.h"
+#include "teacher/bank_store.h"
 #include "widgets/rich_text.h"
+#include "widgets/rich_text_box.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -194,6 +198,23 @@ TEST(BankSourceTest, EachFaultIsRefusedNamingTheFile) {
          "set01/notes.txt: unknown file"},
         {"same set twice", [&](const SourceCopy& s) { s.write("set001/item1/题面.txt", "x"); },
          "number given twice"},
+        {"missing figure",
+         [&](const SourceCopy& s) { s.write(item + "题面.txt", "a\n[图 f.png]"); },
+         item + "题面.txt: line 2: figure f.png not found in "},
+        {"figure that is no PNG",
+         [&](const SourceCopy& s) {
+             s.write(item + "题面.txt", "[图 f.png]");
+             s.write(item + "f.png", test::encodedPicture(QSize(4, 4), "JPEG"));
+         },
+         item + "f.png: not a PNG picture"},
+        {"figure of another kind",
+         [&](const SourceCopy& s) { s.write(item + "题面.txt", "[图 f.gif]"); },
+         item + "题面.txt: line 1: figure \"f.gif\" is not the name of a .png file"},
+        {"figure in another folder",
+         [&](const SourceCopy& s) { s.write(item + "题面.txt", "[图 ../item2/f.png]"); },
+         "is not the name of a .png file"},
+        {"another file beside the figure",
+         [&](const SourceCopy& s) { s.write(item + "f.gif", "x"); }, item + "f.gif: unknown file"},
     };
     for (const Case& c : cases) {
         const SourceCopy copy;
@@ -206,6 +227,37 @@ TEST(BankSourceTest, EachFaultIsRefusedNamingTheFile) {
             EXPECT_TRUE(error.message().contains(c.message)) << c.what << ": " << error.what();
         }
     }
+}
+
+// A figure of the markup goes through the bank into the question view as a picture of its size:
+// found beside the statement before the figures folder.
+TEST(BankSourceTest, FiguresReachTheViewAtTheirSize) {
+    const SourceCopy copy;
+    const QTemporaryDir figures;
+    const QString item = QStringLiteral("set01/item1/");
+    copy.write(item + "题面.txt",
+               "程序运行后的窗体如图所示。\n[图 fig0101.png]\n[图 beside.png]\n");
+    copy.write(item + "beside.png", test::encodedPicture(QSize(30, 20), "PNG"));
+    for (const auto& [name, size] :
+         {std::pair{"fig0101.png", QSize(120, 90)}, std::pair{"beside.png", QSize(8, 8)}}) {
+        QFile file(QDir(figures.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(test::encodedPicture(size, "PNG"));
+    }
+    const QString bankPath = QDir(figures.path()).filePath(QStringLiteral("vb9708.mdb"));
+    writeBank(bankPath, readBankSource(copy.path(), figures.path()));
+    const QString rtf = queryQuestionTextByParts(*openBankFile(bankPath), 1, 1);
+    EXPECT_TRUE(rtf.contains(QStringLiteral(
+        "\\par\r\n{\\pict\\pngblip\\picw120\\pich90\\picwgoal1800\\pichgoal1350\r\n89504e47")));
+    for (const QChar ch : rtf) ASSERT_LT(ch.unicode(), 0x80) << "not ASCII";
+
+    RichTextBox view;
+    view.setTextRTF(rtf);
+    EXPECT_EQ(test::shownPictures(*view.document()),
+              (std::vector<test::ShownPicture>{{true, QSize(120, 90), QSize(120, 90)},
+                                               {true, QSize(30, 20), QSize(30, 20)}}));
+    EXPECT_TRUE(view.document()->toPlainText().startsWith(
+        QStringLiteral("程序运行后的窗体如图所示。\n\uFFFC\n\uFFFC")));
 }
 
 TEST(BankSourceTest, FolderWithoutSetsIsRefused) {

@@ -248,13 +248,13 @@ TEST(RichText, SpecialCharactersAndSymbols) {
 
 TEST(RichText, DestinationsWithoutTextAreSkipped) {
     expectTexts({
-        {"tables, info and pictures",
-         uR"({\rtf1{\fonttbl{\f0\fnil Arial;}}{\stylesheet{\s0 Normal;}}{\info{\title T}}{\pict\wmetafile8 0102ab}shown})"_s,
+        {"tables and info",
+         uR"({\rtf1{\fonttbl{\f0\fnil Arial;}}{\stylesheet{\s0 Normal;}}{\info{\title T}}shown})"_s,
          u"shown"_s},
         {"optional destinations",
          uR"({\*\generator Riched20 5.50;}{\*\unknown {nested} hidden}shown)"_s, u"shown"_s},
         {"colour table", uR"({\colortbl;\red1\green2\blue3;}shown)"_s, u"shown"_s},
-        {"binary data may hold braces", uR"({\pict\bin3 }}}x}y)"_s, u"y"_s},
+        {"binary data may hold braces", uR"({\*\unknown\bin3 }}}x}y)"_s, u"y"_s},
     });
 }
 

@@ -1,0 +1,52 @@
+VERSION 5.00
+Begin VB.Form Form1 
+   Caption         =   "同构数"
+   ClientHeight    =   3195
+   ClientLeft      =   60
+   ClientTop       =   345
+   ClientWidth     =   4680
+   LinkTopic       =   "Form1"
+   ScaleHeight     =   3195
+   ScaleWidth      =   4680
+   StartUpPosition =   3  '窗口缺省
+   Begin VB.ListBox List1 
+      Height          =   2040
+      Left            =   480
+      TabIndex        =   0
+      Top             =   480
+      Width           =   2175
+   End
+   Begin VB.CommandButton Command1 
+      Caption         =   "查找"
+      Height          =   495
+      Left            =   3000
+      TabIndex        =   1
+      Top             =   1200
+      Width           =   1215
+   End
+End
+Attribute VB_Name = "Form1"
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = False
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Option Explicit
+
+Private Sub Command1_Click()
+    Dim n As Integer, p As Integer
+    Open App.Path & "\out4.txt" For Output As #1
+    For n = 1 To 999
+        If n < 10 Then
+            p = 10
+        ElseIf n < 100 Then
+            p = 100
+        Else
+            p = 1000
+        End If
+        If CLng(n) * n Mod p = n Then
+            List1.AddItem n & "*" & n & "=" & CLng(n) * n
+            Print #1, n
+        End If
+    Next n
+    Close #1
+End Sub

@@ -1,0 +1,84 @@
+VERSION 5.00
+Begin VB.Form Form1 
+   Caption         =   "最长递增段"
+   ClientHeight    =   3195
+   ClientLeft      =   60
+   ClientTop       =   345
+   ClientWidth     =   4680
+   LinkTopic       =   "Form1"
+   ScaleHeight     =   3195
+   ScaleWidth      =   4680
+   StartUpPosition =   3  '窗口缺省
+   Begin VB.Label Label1 
+      Caption         =   "长度,起始位置"
+      Height          =   255
+      Left            =   480
+      TabIndex        =   0
+      Top             =   660
+      Width           =   1335
+   End
+   Begin VB.TextBox Text1 
+      Height          =   375
+      Left            =   1920
+      TabIndex        =   1
+      Text            =   ""
+      Top             =   600
+      Width           =   2175
+   End
+   Begin VB.CommandButton Command1 
+      Caption         =   "读入"
+      Height          =   495
+      Left            =   720
+      TabIndex        =   2
+      Top             =   1680
+      Width           =   1215
+   End
+   Begin VB.CommandButton Command2 
+      Caption         =   "查找"
+      Height          =   495
+      Left            =   2640
+      TabIndex        =   3
+      Top             =   1680
+      Width           =   1215
+   End
+End
+Attribute VB_Name = "Form1"
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = False
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Option Explicit
+Dim a(1 To 100) As Integer
+
+Private Sub Command1_Click()
+    Dim i As Integer
+    Open App.Path & "\in.txt" For Input As #1
+    For i = 1 To 100
+        Input #1, a(i)
+    Next i
+    Close #1
+End Sub
+
+Private Sub Command2_Click()
+    Dim i As Integer, cur As Integer, st As Integer, best As Integer, bst As Integer
+    cur = 1
+    st = 1
+    best = 1
+    bst = 1
+    For i = 2 To 100
+        If a(i) > a(i - 1) Then
+            cur = cur + 1
+        Else
+            cur = 1
+            st = i
+        End If
+        If cur > best Then
+            best = cur
+            bst = st
+        End If
+    Next i
+    Text1.Text = best & "," & bst
+    Open App.Path & "\out5.txt" For Output As #2
+    Print #2, Text1.Text
+    Close #2
+End Sub
