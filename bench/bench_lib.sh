@@ -12,6 +12,8 @@ bench_setup() {
     fi
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' EXIT
+    # Never the user's own data.
+    export XDG_DATA_HOME="$work/data-home"
 }
 
 # The median of numbers on standard input, one a line.

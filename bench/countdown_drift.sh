@@ -15,6 +15,8 @@ helpers="${2:-$(dirname "$0")/../build/tests/e2e/helpers}"
 
 WINEPREFIX="$(mktemp -d)"
 export WINEPREFIX
+# Never the user's own data.
+export XDG_DATA_HOME="$WINEPREFIX/data-home"
 student="$WINEPREFIX/drive_c/WEXAM/27010001"
 mkdir -p "$student/WARN"
 printf ' 5400 \r\n' >"$student/tovo.tim"

@@ -14,6 +14,8 @@ fi
 
 WINEPREFIX="$(mktemp -d)"
 export WINEPREFIX
+# Never the user's own data.
+export XDG_DATA_HOME="$WINEPREFIX/data-home"
 mkdir -p "$WINEPREFIX/drive_c/windows/system32/cwmx"
 cp -r "$build/data/cwmx/." "$WINEPREFIX/drive_c/windows/system32/cwmx/" 2>/dev/null || true
 trap 'rm -rf "$WINEPREFIX"' EXIT

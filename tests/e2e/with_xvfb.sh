@@ -8,6 +8,8 @@ shift
 xvfb_pid=""
 wm_pid=""
 workdir=$(mktemp -d)
+# Never the user's own data: the programs under test keep theirs in the scratch folder.
+export XDG_DATA_HOME="$workdir/data-home"
 stop_display() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
