@@ -4,7 +4,7 @@
 #include "exam/vocabulary.h"
 #include "platform/paths.h"
 #include "platform/wine_locale.h"
-#include "widgets/display.h"
+#include "platform/x_display.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,14 +17,6 @@ QByteArray chosenPlatform(const QByteArray& userChoice) {
     return userChoice.isEmpty() ? QByteArray("xcb") : userChoice;
 }
 
-bool xDisplayReachable(const QByteArray& displayName) {
-    xcb_connection_t* connection =
-        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
-}
-
 bool windowManagerOffersAbove(const QByteArray& displayName) {
     xcb_connection_t* connection =
         xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
@@ -48,10 +40,6 @@ Qt::WindowFlags stayOnTopFlags() {
     if (QGuiApplication::platformName() == QStringLiteral("xcb") && !windowManagerOffersAbove())
         flags |= Qt::X11BypassWindowManagerHint;
     return flags;
-}
-
-bool waylandSession() {
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 QString prepareDisplayPlatform() {

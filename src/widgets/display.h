@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/x_display.h"
+
 #include <QByteArray>
 #include <QString>
 #include <Qt>
@@ -11,12 +13,6 @@ namespace qv {
 
 // The Qt platform to run on: the user's choice (QT_QPA_PLATFORM) when there is one, else xcb.
 QByteArray chosenPlatform(const QByteArray& userChoice);
-
-// Whether an X display can be reached (the one DISPLAY names when displayName is empty).
-bool xDisplayReachable(const QByteArray& displayName = {});
-
-// Whether the session is a Wayland one (WAYLAND_DISPLAY is set).
-bool waylandSession();
 
 // Whether the X window manager offers windows an "above" state (_NET_WM_STATE_ABOVE). Weston's,
 // under a Wayland session, does not.

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The house's boundaries, from the sources and the build: only the windows (src/*/windows), the
+# widget kit (src/widgets) and src/app include a window's or the widget kit's headers or compile
+# against Qt Widgets, and the teachers' tool maps neither Qt Gui nor Qt Widgets.
+# Needs QV_BUILD_DIR (the build folder with compile_commands.json and quorvane-admin).
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${QV_BUILD_DIR:?the build folder}"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Below the windows: everything in src/ but the windows, the widget kit and the programs.
+below_windows() { [[ "$1" != */windows/* && "$1" != src/widgets/* && "$1" != src/app/* ]]; }
+
+cd "$repo"
+while IFS= read -r file; do
+    below_windows "$file" || continue
+    if grep -nE '#include "([a-z_]+/windows/|widgets/)' "$file" >/dev/null; then
+        fail "$file includes a window or the widget kit: $(grep -nE '#include "([a-z_]+/windows/|widgets/)' "$file" | head -1)"
+    fi
+done < <(git ls-files 'src/*.cpp' 'src/*.h')
+
+# compile_commands.json: each entry's command comes before its file.
+commands="$build/compile_commands.json"
+[ -f "$commands" ] || { echo "FAIL: no $commands" >&2; exit 1; }
+while IFS=$'\t' read -r widgets file; do
+    file="${file#"$repo"/}"
+    [[ "$file" == src/* ]] || continue
+    if below_windows "$file" && [ "$widgets" = yes ]; then
+        fail "$file is compiled against Qt Widgets"
+    fi
+done < <(awk -F'"' '/"command":/ { w = ($4 ~ /-DQT_WIDGETS_LIB/) ? "yes" : "no" }
+                    /"file":/ { print w "\t" $4 }' "$commands")
+
+admin="$build/src/app/quorvane-admin"
+[ -x "$admin" ] || { echo "FAIL: no $admin" >&2; exit 1; }
+if ldd "$admin" | grep -E 'libQt6(Gui|Widgets)' >/dev/null; then
+    fail "quorvane-admin maps $(ldd "$admin" | grep -oE 'libQt6(Gui|Widgets)[^ ]*' | tr '\n' ' ')"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "boundaries hold"
