@@ -3,16 +3,15 @@
 #include "check/windows/frm_check_setup_check.h"
 #include "exam/version.h"
 #include "exam/vocabulary.h"
-#include "examination/ide_start.h"
+#include "flow/exam_flow.h"
 #include "front_window.h"
-#include "grading/windows/frm_score_grading.h"
 #include "login/data_provisioning.h"
-#include "login/windows/frm_start_start_screen.h"
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
 #include "platform/single_instance.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_translations.h"
+#include "window_screens.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -56,18 +55,11 @@ void startExamination(SingleInstance& instance) {
     atProgramEnd([&instance] { instance.release(); });
     QObject::connect(&instance, &SingleInstance::frontRequested, &bringProgramToFront);
     provisionSampleData();
-    installScoreWindow();
-    setCheckWindowOpener([] {
-        FrmCheck& check = Forms::get<FrmCheck>();
-        check.centreOnScreen();
-        check.show();
-        check.activateWindow();
-    });
-    FrmStart& start = Forms::get<FrmStart>();
-    start.centreOnScreen();
-    start.show();
-    start.activateWindow();
-    start.setFocus();
+    // The road lives as long as the application; the windows' reports end with it.
+    auto* screens = new WindowScreens(qApp);
+    auto* flow = new ExamFlow(*screens, qApp);
+    screens->reportTo(flow);
+    flow->start();
 }
 
 void startCheckWindow() {

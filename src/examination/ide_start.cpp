@@ -1,9 +1,6 @@
 #include "ide_start.h"
 
 #include "exam/vocabulary.h"
-#include "platform/dialogs.h"
-
-#include <utility>
 
 namespace qv {
 
@@ -26,28 +23,16 @@ QString ideStartFailureText(StartFailure failure) {
     return QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置.");
 }
 
-namespace {
+namespace ide_start_messages {
 
-std::function<void()>& checkWindowOpener() {
-    static std::function<void()> opener;
-    return opener;
+MessageRequest failure(StartFailure failure) {
+    return {ideStartFailureText(failure), kExamTipTitle, MsgButtons::Ok, MsgIcon::Information, 1};
 }
 
-}  // namespace
-
-void setCheckWindowOpener(std::function<void()> opener) {
-    checkWindowOpener() = std::move(opener);
+MessageRequest offerSetupCheck() {
+    return {QStringLiteral("要打开“环境检查”，看看这台机器还缺少什么吗？"), kExamTipTitle,
+            MsgButtons::YesNo, MsgIcon::Question, 1};
 }
 
-void tellIdeStartFailure(StartFailure failure) {
-    dialogs().messageBox(
-        {ideStartFailureText(failure), kExamTipTitle, MsgButtons::Ok, MsgIcon::Information, 1});
-    const std::function<void()> opener = checkWindowOpener();
-    if (!opener) return;
-    const MsgResult answer =
-        dialogs().messageBox({QStringLiteral("要打开“环境检查”，看看这台机器还缺少什么吗？"),
-                              kExamTipTitle, MsgButtons::YesNo, MsgIcon::Question, 1});
-    if (answer == MsgResult::Yes) opener();
-}
-
+}  // namespace ide_start_messages
 }  // namespace qv

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/launcher.h"
 
 #include <QString>
-
-#include <functional>
 
 namespace qv {
 
@@ -13,12 +12,11 @@ namespace qv {
 // machine whose wine cannot run it.
 QString ideStartFailureText(StartFailure failure);
 
-// Shows that message ("考试提示"), then offers the set-up check window when the program has
-// wired one in. The examination goes on.
-void tellIdeStartFailure(StartFailure failure);
-
-// The set-up check window lies outside the examination; the program wires its opener in at
-// start-up. The opener shows it without waiting for it.
-void setCheckWindowOpener(std::function<void()> opener);
+// The boxes after a failed start: the message above ("考试提示"), then the offer of the set-up
+// check window. The examination goes on either way.
+namespace ide_start_messages {
+MessageRequest failure(StartFailure failure);
+MessageRequest offerSetupCheck();
+}  // namespace ide_start_messages
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "examfiles/paper_folder.h"
 #include "grading/windows/frm_score_grading.h"
 #include "platform/launcher.h"
+#include "support/exam_road.h"
 #include "support/manual_timers.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
@@ -73,22 +74,31 @@ class ExamPaperTest : public ::testing::Test {
                           imagesHost());
     }
 
-    // Hands the paper in as the end-of-exam window does: the score window is loaded, its tick
-    // runs, and whileShown sees the answers window while it is modal. The window is unloaded
+    // Hands the paper in as the end password does: the score window shows, its one tick
+    // grades, and whileShown sees the answers window while it is modal. The window is unloaded
     // afterwards if whileShown left it open.
     void handIn(const std::function<void(FrmPingXi&)>& whileShown) {
-        FrmScore& score = Forms::get<FrmScore>();
-        scoreWindow_ = &score;
+        road_.screens.grade = true;
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            if (!Forms::isLoaded<FrmPingXi>()) return;
-            shown = true;
-            whileShown(Forms::get<FrmPingXi>());
-            Forms::unload<FrmPingXi>();
+            if (!Forms::isLoaded<FrmScore>()) return;
+            scoreWindow_ = &Forms::get<FrmScore>();
+            QTimer::singleShot(0, [&] {
+                if (!Forms::isLoaded<FrmPingXi>()) return;
+                shown = true;
+                whileShown(Forms::get<FrmPingXi>());
+                Forms::unload<FrmPingXi>();
+            });
+            scoreWindow_->Timer1->fire();
         });
-        score.Timer1->fire();
-        QCoreApplication::processEvents();  // the check above runs even when nothing was shown
+        road_.flow.endPasswordAccepted();
+        QCoreApplication::processEvents();  // the checks above run even when nothing was shown
         EXPECT_TRUE(shown) << "the answers window was never shown";
+    }
+    // A window of the road, reporting to it.
+    template <class F>
+    F& window() {
+        return road_.screens.window<F>();
     }
 
     TempDrive drive_;
@@ -97,6 +107,7 @@ class ExamPaperTest : public ::testing::Test {
     ManualTimers timers_;
     QString bankPath_;
     QPointer<FrmScore> scoreWindow_;
+    ExamRoad road_;
 };
 
 }  // namespace qv::test

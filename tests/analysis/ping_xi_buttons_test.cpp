@@ -21,7 +21,7 @@ QByteArray readHost(const QString& path) {
 
 TEST_F(AnswersButtonsTest, AnswersAreWrittenAndReportedEachTime) {
     writePaper();
-    FrmPingXi& w = Forms::get<FrmPingXi>();
+    FrmPingXi& w = window<FrmPingXi>();
     const QString form1 = studentHost() + QStringLiteral("/sjt1.frm");
     QFile::remove(form1);
     w.Command1->click();
@@ -49,7 +49,7 @@ TEST_F(AnswersButtonsTest, AFailedItemIsNamedAndNoSuccessIsReported) {
         QFile::remove(studentHost() + QChar('/') + c.blocker);
         QDir().mkpath(studentHost() + QChar('/') + c.blocker);
         dialogs_.dialogs.messages.clear();
-        Forms::get<FrmPingXi>().Command1->click();
+        window<FrmPingXi>().Command1->click();
         ASSERT_EQ(dialogs_.dialogs.messages.size(), 1u) << c.name;
         const MessageRequest& m = dialogs_.dialogs.messages[0];
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("第%1小题的答案没有生成：").arg(c.failedItem)))
@@ -80,7 +80,7 @@ TEST_F(AnswersButtonsTest, ALinkInPlaceOfAnAnswerFileIsRefusedInChinese) {
     QFile::remove(studentHost() + QStringLiteral("/sjt1.frm"));
     ASSERT_TRUE(QFile::link(target, studentHost() + QStringLiteral("/sjt1.frm")));
     dialogs_.dialogs.messages.clear();
-    Forms::get<FrmPingXi>().Command1->click();
+    window<FrmPingXi>().Command1->click();
     ASSERT_EQ(dialogs_.dialogs.messages.size(), 1u);
     const QString text = dialogs_.dialogs.messages[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("第1小题的答案没有生成："))) << text.toStdString();
@@ -95,7 +95,7 @@ TEST_F(AnswersButtonsTest, ALinkInPlaceOfAnAnswerFileIsRefusedInChinese) {
 }
 
 TEST_F(AnswersButtonsTest, LoggingInAgainClosesTheBankRestartsAndEnds) {
-    FrmPingXi& w = Forms::get<FrmPingXi>();
+    FrmPingXi& w = window<FrmPingXi>();
     w.Command2->click();
     EXPECT_FALSE(ExamState::get().BankConn->isOpen());
     EXPECT_FALSE(Forms::isLoaded<FrmPingXi>());
@@ -104,7 +104,7 @@ TEST_F(AnswersButtonsTest, LoggingInAgainClosesTheBankRestartsAndEnds) {
 }
 
 TEST_F(AnswersButtonsTest, LeavingClosesTheBankAndEnds) {
-    Forms::get<FrmPingXi>().Command5->click();
+    window<FrmPingXi>().Command5->click();
     EXPECT_FALSE(ExamState::get().BankConn->isOpen());
     EXPECT_FALSE(Forms::isLoaded<FrmPingXi>());
     EXPECT_EQ(launcher_.launcher.restartCount, 0);
@@ -113,7 +113,7 @@ TEST_F(AnswersButtonsTest, LeavingClosesTheBankAndEnds) {
 
 TEST_F(AnswersButtonsTest, HelpOpensTheSiteStartPageAndTheWindowStays) {
     launcher_.launcher.succeed = false;
-    Forms::get<FrmPingXi>().Command3->click();
+    window<FrmPingXi>().Command3->click();
     ASSERT_EQ(launcher_.launcher.urls.size(), 1);
     EXPECT_TRUE(launcher_.launcher.urls[0].endsWith(QStringLiteral("/tovo/")));
     EXPECT_TRUE(Forms::isLoaded<FrmPingXi>());
@@ -121,9 +121,9 @@ TEST_F(AnswersButtonsTest, HelpOpensTheSiteStartPageAndTheWindowStays) {
 }
 
 TEST_F(AnswersButtonsTest, ReturningShowsQuestionOneAndAFreshBarThatCountsOn) {
-    Form4& main = Forms::get<Form4>();
+    Form4& main = window<Form4>();
     main.RTB1->setPlainText(QStringLiteral("question three"));
-    Forms::get<FrmPingXi>().Command4->click();
+    window<FrmPingXi>().Command4->click();
     EXPECT_FALSE(Forms::isLoaded<FrmPingXi>());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.RTB1->toPlainText(), QStringLiteral("question one"));

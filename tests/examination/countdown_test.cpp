@@ -16,11 +16,8 @@ class Countdown : public ExamFixture {
     // The bar as the start leaves it: shown, its timer on.
     Form5& runningBar(int16_t timeLeft) {
         ExamState::get().TimeLeft = timeLeft;
-        Forms::get<Form4>().show();
-        Form5& bar = Forms::get<Form5>();
-        bar.show();
-        bar.Timer1->setEnabled(true);
-        return bar;
+        road.startExam();
+        return Forms::get<Form5>();
     }
 };
 

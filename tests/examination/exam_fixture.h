@@ -3,6 +3,7 @@
 #include "exam/exam_state.h"
 #include "platform/launcher.h"
 #include "platform/window_list.h"
+#include "support/exam_road.h"
 #include "support/fake_window_list.h"
 #include "support/manual_timers.h"
 #include "support/recording_launcher.h"
@@ -20,8 +21,8 @@
 namespace qv::test {
 
 // A drawn examination for one test: a fresh drive with the student folder, an exam state as
-// the login leaves it, scripted boxes, a recording launcher, a scripted desktop and timers that
-// tick only when the test says so.
+// the login leaves it, scripted boxes, a recording launcher, a scripted desktop, timers that
+// tick only when the test says so, and the program's road over the windows.
 class ExamFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -55,6 +56,8 @@ class ExamFixture : public ::testing::Test {
     ScopedRecordingLauncher programs;
     FakeWindowList desktop;
     ScriptedDialogs& dialogs = boxes.dialogs;
+    ExamRoad road;
+    ExamRoad::Screens& screens = road.screens;
 };
 
 }  // namespace qv::test

@@ -1,5 +1,4 @@
 #include "exam_fixture.h"
-#include "examination/score_hook.h"
 #include "examination/windows/form1_end_of_exam.h"
 #include "examination/windows/form4_main_window.h"
 #include "examination/windows/form5_exam_bar.h"
@@ -24,15 +23,7 @@ class HandIn : public ExamFixture {
   protected:
     void SetUp() override {
         ExamFixture::SetUp();
-        Forms::get<Form4>().show();
-        Form5& bar = Forms::get<Form5>();
-        bar.show();
-        bar.Timer1->setEnabled(true);
-        setScoreWindowOpener([this] { ++scoreWindows; });
-    }
-    void TearDown() override {
-        setScoreWindowOpener(nullptr);
-        ExamFixture::TearDown();
+        road.startExam();
     }
     void clickHandIn() {
         emit Forms::get<Form5>().Label5->Click();
@@ -42,7 +33,7 @@ class HandIn : public ExamFixture {
         return !Forms::isLoaded<Form5>() && Forms::isLoaded<Form1>() &&
                Forms::get<Form1>().isVisible() && !Forms::get<Form4>().isVisible();
     }
-    int scoreWindows = 0;
+    int scoreWindows() const { return screens.gradings; }
 };
 
 TEST_F(HandIn, CancelChangesNothingButTheLook) {
@@ -140,15 +131,14 @@ TEST_F(HandIn, TimeOutUnderTheRealConfirmationKeepsTheBarAliveUntilItsClickIsOve
     EXPECT_TRUE(handedIn());
     EXPECT_EQ(desktop.calls, 1);  // the late OK went no further
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 2000));
-    EXPECT_EQ(scoreWindows, 0);
+    EXPECT_EQ(scoreWindows(), 0);
 }
 
 class EndPassword : public HandIn {
   protected:
     Form1& endWindow() {
-        Form1& form = Forms::get<Form1>();
-        form.show();
-        return form;
+        screens.showEndOfExam();
+        return Forms::get<Form1>();
     }
 };
 
@@ -175,7 +165,7 @@ TEST_F(EndPassword, AcceptedInAnyCase) {
         settle();
         EXPECT_FALSE(Forms::isLoaded<Form1>()) << typed.toStdString();
     }
-    EXPECT_EQ(scoreWindows, 3);
+    EXPECT_EQ(scoreWindows(), 3);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -189,7 +179,7 @@ TEST_F(EndPassword, WrongTextIsRefusedAndEmptied) {
         ASSERT_TRUE(Forms::isLoaded<Form1>());
         EXPECT_TRUE(form.Text1->text().isEmpty());
     }
-    EXPECT_EQ(scoreWindows, 0);
+    EXPECT_EQ(scoreWindows(), 0);
     ASSERT_EQ(dialogs.messages.size(), 3u);
     EXPECT_EQ(dialogs.messages[0],
               (MessageRequest{QStringLiteral("密码不正确,请重新输入"), QStringLiteral("结束考试"),

@@ -1,3 +1,4 @@
+#include "check/windows/frm_check_setup_check.h"
 #include "exam/question_bank.h"
 #include "exam_fixture.h"
 #include "examination/windows/form4_main_window.h"
@@ -16,7 +17,7 @@ namespace {
 class MainWindow : public ExamFixture {
   protected:
     Form4& shown() {
-        Form4& form = Forms::get<Form4>();
+        Form4& form = screens.window<Form4>();
         form.show();
         settle();
         return form;
@@ -146,8 +147,12 @@ TEST_F(MainWindow, StartsTheIdeInTheStudentFolderEachTime) {
 TEST_F(MainWindow, MissingIdeIsToldAndTheExamGoesOn) {
     Form4& form = shown();
     programs.launcher.succeed = false;
+    dialogs.answer(MsgResult::Ok);
+    dialogs.answer(MsgResult::No);
     form.MVf->trigger();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The message, then the offer of the set-up check, declined.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_FALSE(Forms::isLoaded<FrmCheck>());
     EXPECT_EQ(
         dialogs.messages[0],
         (MessageRequest{QStringLiteral("你没有安装Visual Basic,或者没有安装在默认位置."),
@@ -181,8 +186,10 @@ TEST_F(MainWindow, AFailureThatComesLaterIsToldByItsCause) {
         ASSERT_EQ(programs.launcher.starts.size(), 1u);
         EXPECT_TRUE(dialogs.messages.empty());
         ASSERT_TRUE(programs.launcher.starts[0].onFailure);
+        dialogs.answer(MsgResult::Ok);
+        dialogs.answer(MsgResult::No);
         programs.launcher.starts[0].onFailure(c.failure);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
+        ASSERT_EQ(dialogs.messages.size(), 2u);
         const MessageRequest& told = dialogs.messages[0];
         EXPECT_TRUE(told.text.startsWith(c.textStart)) << told.text.toStdString();
         EXPECT_TRUE(told.text.contains(c.command)) << told.text.toStdString();
@@ -194,7 +201,7 @@ TEST_F(MainWindow, AFailureThatComesLaterIsToldByItsCause) {
 
 TEST_F(MainWindow, UnloadOnlyHidesAndKeepsTheText) {
     Form4& form = shown();
-    Forms::get<Form5>();
+    screens.window<Form5>();
     form.Command3->click();
     EXPECT_FALSE(Forms::unload<Form4>());
     settle();

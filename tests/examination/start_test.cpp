@@ -10,14 +10,13 @@ namespace {
 
 class NoticeWindow : public ExamFixture {
   protected:
+    // The notice as the login's draw leaves it.
     Form3& notice() {
-        Form3& form = Forms::get<Form3>();
-        form.LblID->setText(ExamState::get().TicketNo);
-        return form;
+        road.flow.paperDrawn();
+        return Forms::get<Form3>();
     }
-    // The bar as the login fills it before the start.
-    void fillBar() {
-        Forms::get<Form5>().Label4->setText(timeText(ExamState::get().TimeLeft));
+    // Text left in the main window from before gives way to the first question.
+    static void leaveTextInTheMainWindow() {
         Forms::get<Form4>().RTB1->setPlainText(QStringLiteral("left over"));
     }
     void expectStarted() {
@@ -87,8 +86,8 @@ TEST_F(NoticeWindow, HoverFollowsTheControlsThatHaveAMoveHandler) {
 }
 
 TEST_F(NoticeWindow, ClickOnTheStartButtonStartsTheExamination) {
-    fillBar();
     Form3& form = notice();
+    leaveTextInTheMainWindow();
     form.show();
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     settle();
@@ -96,8 +95,8 @@ TEST_F(NoticeWindow, ClickOnTheStartButtonStartsTheExamination) {
 }
 
 TEST_F(NoticeWindow, EnterStartsTheExaminationAndOtherKeysDoNothing) {
-    fillBar();
     Form3& form = notice();
+    leaveTextInTheMainWindow();
     form.show();
     QTest::keyClick(&form, Qt::Key_A);
     QTest::keyClick(&form, Qt::Key_Space);

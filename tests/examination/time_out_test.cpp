@@ -14,10 +14,7 @@ class TimeOut : public ExamFixture {
     void SetUp() override {
         ExamFixture::SetUp();
         ExamState::get().TimeLeft = 1;
-        Forms::get<Form4>().show();
-        Form5& bar = Forms::get<Form5>();
-        bar.show();
-        bar.Timer1->setEnabled(true);
+        road.startExam();
     }
     Form5& bar() { return Forms::get<Form5>(); }
     void expectHandedIn() {

@@ -91,7 +91,7 @@ TEST_F(AboutBoxTest, TheWebAddressNamesThePortTheSiteAnswersOn) {
 TEST_F(AboutBoxTest, OkUnloadsTheBoxAndShowModalReturns) {
     frmAbout& about = Forms::get<frmAbout>();
     QMetaObject::invokeMethod(about.cmdOK, &QPushButton::click, Qt::QueuedConnection);
-    showAboutBox();
+    Forms::get<frmAbout>().showModal();
     EXPECT_FALSE(Forms::isLoaded<frmAbout>());
     EXPECT_TRUE(dialogs_.dialogs.messages.empty());
 }
@@ -115,7 +115,7 @@ TEST_F(AboutBoxTest, EnterPressesOkWhicheverControlHasTheFocus) {
         });
         QObject::connect(Forms::get<frmAbout>().cmdOK, &QPushButton::clicked,
                          [&pressedOk] { pressedOk = true; });
-        showAboutBox();
+        Forms::get<frmAbout>().showModal();
         EXPECT_TRUE(pressedOk) << "focus on the address: " << focusAddress;
         EXPECT_FALSE(Forms::isLoaded<frmAbout>());
         Forms::destroyAll();

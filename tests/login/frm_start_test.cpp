@@ -3,9 +3,9 @@
 #include "login/windows/frm_start_start_screen.h"
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
-#include "support/scripted_dialogs.h"
-
+#include "support/exam_road.h"
 #include "support/recording_launcher.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
 #include <QTest>
@@ -72,8 +72,10 @@ TEST_F(FrmStartTest, HoverTableUnderPointerMovesOverTheWindow) {
 }
 
 TEST_F(FrmStartTest, EnterOpensTheLoginWindowAndOtherKeysDoNothing) {
+    test::ExamRoad road;
+    road.flow.start();
     FrmStart& f = Forms::get<FrmStart>();
-    f.show();
+    EXPECT_TRUE(f.isVisible());
     QTest::keyClick(&f, Qt::Key_A);
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_TRUE(Forms::isLoaded<FrmStart>());
@@ -82,6 +84,8 @@ TEST_F(FrmStartTest, EnterOpensTheLoginWindowAndOtherKeysDoNothing) {
     EXPECT_FALSE(Forms::isLoaded<FrmStart>());
     ASSERT_TRUE(Forms::isLoaded<Form2>());
     EXPECT_TRUE(Forms::get<Form2>().isVisible());
+    EXPECT_EQ(road.flow.phase(), ExamPhase::Login);
+    Forms::destroyAll();
 }
 
 TEST_F(FrmStartTest, DataFolderFromTheSystemDirectory) {

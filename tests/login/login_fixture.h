@@ -8,6 +8,7 @@
 #include "login/exam_claim.h"
 #include "login/windows/form2_login.h"
 #include "platform/launcher.h"
+#include "support/exam_road.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -111,7 +112,8 @@ class LoginFixture : public ::testing::Test {
     // A bank of setCount sets: sets 4 and 5 (the ones the tests draw) and the last are whole.
     void writeSampleBank(int setCount) { writeSampleBank({4, 5}, setCount); }
 
-    Form2& login() { return Forms::get<Form2>(); }
+    // The login window on the program's road, so its draw leads to the notice.
+    Form2& login() { return road.screens.window<Form2>(); }
     ExamState& state() { return ExamState::get(); }
     std::vector<MessageRequest>& messages() { return scripted.dialogs.messages; }
     void answer(MsgResult result) { scripted.dialogs.answer(result); }
@@ -153,6 +155,7 @@ class LoginFixture : public ::testing::Test {
     TempDrive drive;
     ScopedScriptedDialogs scripted;
     ScopedRecordingLauncher recording;
+    ExamRoad road;
 };
 
 }  // namespace qv::test

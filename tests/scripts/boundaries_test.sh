@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The house's boundaries, from the sources and the build: only the windows (src/*/windows), the
 # widget kit (src/widgets) and src/app include a window's or the widget kit's headers or compile
-# against Qt Widgets, and the teachers' tool maps neither Qt Gui nor Qt Widgets.
+# against Qt Widgets, a window includes no other subsystem's window, and the teachers' tool maps
+# neither Qt Gui nor Qt Widgets.
 # Needs QV_BUILD_DIR (the build folder with compile_commands.json and quorvane-admin).
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -19,6 +20,16 @@ while IFS= read -r file; do
         fail "$file includes a window or the widget kit: $(grep -nE '#include "([a-z_]+/windows/|widgets/)' "$file" | head -1)"
     fi
 done < <(git ls-files 'src/*.cpp' 'src/*.h')
+
+# A window includes no window of another subsystem: they meet only through the exam flow and
+# the program's screens (src/app).
+while IFS= read -r file; do
+    own="${file#src/}"
+    own="${own%%/*}"
+    while IFS= read -r included; do
+        [ "$included" = "$own" ] || fail "$file includes a window of $included"
+    done < <(grep -oE '#include "[a-z_]+/windows/' "$file" | sed -E 's|#include "([a-z_]+)/windows/|\1|')
+done < <(git ls-files 'src/*/windows/*.cpp' 'src/*/windows/*.h')
 
 # compile_commands.json: each entry's command comes before its file.
 commands="$build/compile_commands.json"

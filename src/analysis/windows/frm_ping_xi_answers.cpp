@@ -4,13 +4,10 @@
 #include "exam/question_bank.h"
 #include "exam/vocabulary.h"
 #include "examfiles/answer_writer.h"
-#include "examination/windows/form4_main_window.h"
-#include "examination/windows/form5_exam_bar.h"
 #include "grading/score_report.h"
 #include "info/info_actions.h"
 #include "info/site_server.h"
 #include "platform/dialogs.h"
-#include "platform/launcher.h"
 #include "resources/picture_kit.h"
 #include "widgets/cell_label.h"
 #include "widgets/twips.h"
@@ -43,11 +40,6 @@ QPushButton* button(QWidget* parent, const QString& caption, int left) {
 
 int topOf(const QWidget* w) {
     return pixelsToTwips(w->y());
-}
-
-void closeBank() {
-    auto& bank = ExamState::get().BankConn;
-    if (bank) bank->close();
 }
 
 }  // namespace
@@ -200,10 +192,7 @@ void FrmPingXi::Command1_Click() {
 }
 
 void FrmPingXi::Command2_Click() {
-    closeBank();
-    Forms::unload(this);
-    launcher().restartSelf();
-    launcher().endProgram();
+    emit logInAgainRequested();
 }
 
 void FrmPingXi::Command3_Click() {
@@ -211,22 +200,11 @@ void FrmPingXi::Command3_Click() {
 }
 
 void FrmPingXi::Command4_Click() {
-    ExamState& state = ExamState::get();
-    Forms::unload(this);
-    Form4& main = Forms::get<Form4>();
-    main.show();
-    Form5& bar = Forms::get<Form5>();
-    bar.show();
-    bar.Timer1->setEnabled(true);
-    main.RTB1->setTextRTF(state.QuestionRtf1);
-    bar.Label2->setText(state.TicketNo + QStringLiteral("  ") + state.StudentName);
-    bar.Label4->setText(timeText(state.TimeLeft));
+    emit returnRequested();
 }
 
 void FrmPingXi::Command5_Click() {
-    closeBank();
-    Forms::unload(this);
-    launcher().endProgram();
+    emit leaveRequested();
 }
 
 }  // namespace qv

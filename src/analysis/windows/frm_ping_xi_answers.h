@@ -55,6 +55,11 @@ class FrmPingXi : public Form {
     QPushButton* Command4;
     QPushButton* Command5;
 
+  signals:
+    void logInAgainRequested();
+    void returnRequested();
+    void leaveRequested();
+
   protected:
     // Without its close command the window refuses the window manager's close requests too.
     void closeEvent(QCloseEvent* event) override;

@@ -1,35 +1,13 @@
 #include "examination/windows/form1_end_of_exam.h"
 
 #include "examination/hand_in_rules.h"
-#include "examination/score_hook.h"
 #include "platform/dialogs.h"
 #include "resources/picture_kit.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
 
 namespace qv {
-namespace {
-
-// Stands in for the score window while none is wired: a modal window that says where grading
-// would start.
-class ScorePlaceholder : public Form {
-  public:
-    ScorePlaceholder() {
-        setWindowTitle(kWindowTitle);
-        auto* layout = new QVBoxLayout(this);
-        auto* text = new VbLabel(this, QStringLiteral("评分窗口尚未安装。"));
-        text->setFont(pictures::chineseFont(14));
-        layout->addWidget(text);
-        auto* close = new QPushButton(QStringLiteral("确定"), this);
-        layout->addWidget(close);
-        connect(close, &QPushButton::clicked, this, [this] { Forms::unload(this); });
-    }
-};
-
-}  // namespace
-
 Form1::Form1() {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -76,8 +54,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::Command1_Click() {
     if (isEndPassword(Text1->text())) {
-        Forms::unload(this);
-        if (!openScoreWindow()) Forms::get<ScorePlaceholder>().showModal();
+        emit endPasswordAccepted();
         return;
     }
     dialogs().messageBox(hand_in_messages::wrongEndPassword());

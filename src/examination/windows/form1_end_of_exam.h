@@ -25,6 +25,9 @@ class Form1 : public Form {
     VbTextBox* Text1;
     QPushButton* Command1;
 
+  signals:
+    void endPasswordAccepted();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

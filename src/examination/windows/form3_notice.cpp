@@ -2,8 +2,6 @@
 
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
-#include "examination/windows/form4_main_window.h"
-#include "examination/windows/form5_exam_bar.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
 #include "widgets/twips.h"
@@ -129,12 +127,7 @@ void Form3::Image2_MouseMove() {
 }
 
 void Form3::Command1_Click() {
-    Forms::unload(this);
-    Forms::get<Form4>().show();
-    Form5& bar = Forms::get<Form5>();
-    bar.show();
-    bar.Timer1->setEnabled(true);
-    Forms::get<Form4>().RTB1->setTextRTF(ExamState::get().QuestionRtf1);
+    emit examStartRequested();
 }
 
 }  // namespace qv

@@ -42,6 +42,9 @@ class Form3 : public Form {
     VbImage* Image1;
     VbLabel* Command1;
 
+  signals:
+    void examStartRequested();
+
   protected:
     void showEvent(QShowEvent* event) override;
 

@@ -2,8 +2,6 @@
 
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
-#include "examination/ide_start.h"
-#include "examination/windows/form5_exam_bar.h"
 #include "info/info_actions.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -11,6 +9,7 @@
 #include "widgets/twips.h"
 #include "widgets/window_frame.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -155,9 +154,9 @@ void Form4::Form_Resize() {
 }
 
 void Form4::Form_Unload(int& cancel) {
-    if (Forms::isLoaded<Form5>()) Forms::get<Form5>().Label1->setText(QStringLiteral("显示窗口"));
     cancel = 1;
     hide();
+    emit closedByStudent();
 }
 
 void Form4::showQuestion(const QString& rtf) {
@@ -178,7 +177,11 @@ void Form4::Command3_Click() {
 void Form4::MVf_Click() {
     // The IDE is given the student folder as its working folder; it opens no project itself. A
     // failure may be told only seconds later, while the clock runs on.
-    launcher().startWindowsProgram(kVb6Exe, {}, ExamState::get().StudentDir, tellIdeStartFailure);
+    const QPointer<Form4> self(this);
+    launcher().startWindowsProgram(kVb6Exe, {}, ExamState::get().StudentDir,
+                                   [self](StartFailure failure) {
+                                       if (self) emit self->ideStartFailed(failure);
+                                   });
 }
 
 void Form4::MHHHH_Click() {
@@ -197,7 +200,7 @@ void Form4::menuSjKs_Click() {
     openSitePage(QStringLiteral("/tovo/soft.asp"));
 }
 void Form4::MHAbout_Click() {
-    showAboutBox();
+    emit aboutRequested();
 }
 
 void Form4::makeTopmost(int x, int y) {

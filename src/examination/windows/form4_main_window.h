@@ -1,6 +1,7 @@
 // Form4, the main exam window with the questions and the menu.
 #pragma once
 
+#include "platform/launcher.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/frame_box.h"
@@ -63,6 +64,14 @@ class Form4 : public Form {
     FrameBox* ToggleSwitch4 = nullptr;
     VbLabel* Label1;
     RichTextBox* RTB1;
+
+  signals:
+    // The student closed the window, which only hid it.
+    void closedByStudent();
+    // The development environment did not start; told seconds later at most.
+    void ideStartFailed(StartFailure failure);
+    // The About box belongs to the program, not to the examination.
+    void aboutRequested();
 
   protected:
     void setVisible(bool visible) override;

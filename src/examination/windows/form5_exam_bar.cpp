@@ -1,13 +1,6 @@
 #include "examination/windows/form5_exam_bar.h"
 
-#include "exam/exam_state.h"
 #include "exam/vocabulary.h"
-#include "examination/exam_clock.h"
-#include "examination/hand_in_rules.h"
-#include "examination/windows/form1_end_of_exam.h"
-#include "examination/windows/form4_main_window.h"
-#include "examination/windows/form6_warning.h"
-#include "platform/dialogs.h"
 #include "resources/exam_pictures.h"
 #include "resources/picture_kit.h"
 #include "widgets/display.h"
@@ -16,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -102,69 +94,22 @@ void Form5::SetWindowAlpha(QWidget* window, int alpha) {
     if (top == this) alpha_ = alpha;
 }
 
-void Form5::tellTimeFileFailure(const MessageRequest& message) {
-    const QPointer<Form5> self(this);
-    // The dialogs layer puts a box the bar owns below the bar, so the clock stays in view.
-    dialogs().messageBox(message);
-    // A time-out while the box was open may have unloaded the bar.
-    if (self) clock_.failureToldClosed();
+void Form5::fadeAgain() {
+    SetWindowAlpha(this, kTranslucent);
 }
 
 void Form5::Timer1_Timer() {
-    const ExamClock::Tick tick = clock_.tick();
-    if (tick.backToTranslucent) SetWindowAlpha(this, kTranslucent);
-    if (tick.timeFileFailure) tellTimeFileFailure(*tick.timeFileFailure);
-    // Ticks that came while a box about the time file was open have counted on meanwhile.
-    Label4->setText(timeText(ExamState::get().TimeLeft));
-    if (tick.warn) Forms::get<Form6>().show();
-    if (tick.timeUp) timeOut();
-}
-
-void Form5::timeOut() {
-    while (vbIdeOpen(List1)) {
-        Form4& main = Forms::get<Form4>();
-        main.makeTopmost((screenArea().width() - main.frameGeometry().width()) / 2, 30);
-        if (isDelayPassword(dialogs().inputBox(hand_in_messages::delayPassword()))) {
-            ExamState::get().TimeLeft = kDelaySeconds;
-            return;
-        }
-    }
-    handIn();
-}
-
-void Form5::handIn() {
-    Forms::get<Form1>().show();
-    Forms::unload<Form4>();
-    // The clock stops with the bar, not only when the bar is finally destroyed.
-    Timer1->setEnabled(false);
-    Forms::unload(this);
+    emit ticked();
 }
 
 void Form5::Label1_Click() {
     SetWindowAlpha(this, kOpaque);
-    if (Label1->text() == QStringLiteral("隐藏窗口")) {
-        Forms::get<Form4>().hide();
-        Label1->setText(QStringLiteral("显示窗口"));
-    } else {
-        Form4& main = Forms::get<Form4>();
-        // A main window the student minimised comes back as well.
-        main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
-        main.show();
-        main.raise();
-        Label1->setText(QStringLiteral("隐藏窗口"));
-    }
+    emit mainWindowToggleRequested();
 }
 
 void Form5::Label5_Click() {
     SetWindowAlpha(this, kOpaque);
-    if (dialogs().messageBox(hand_in_messages::confirmHandIn()) != MsgResult::Ok) return;
-    // The clock runs while the box is open: a time-out meanwhile has handed in already.
-    if (!Forms::isLoaded<Form5>() || &Forms::get<Form5>() != this) return;
-    if (vbIdeOpen(List1)) {
-        dialogs().messageBox(hand_in_messages::ideStillOpen());
-        return;
-    }
-    handIn();
+    emit handInRequested();
 }
 
 void Form5::Form_Click() {

@@ -1,7 +1,6 @@
 // Form5, the exam bar on top of the screen with the clock and the hand-in.
 #pragma once
 
-#include "examination/exam_clock.h"
 #include "examination/module1.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -10,7 +9,7 @@
 namespace qv {
 
 // The exam bar: a thin translucent strip on top of every window with the candidate, the clock
-// and the hand-in. Its timer is the examination clock.
+// and the hand-in. Its timer drives the examination clock.
 class Form5 : public Form {
     Q_OBJECT
   public:
@@ -27,6 +26,8 @@ class Form5 : public Form {
 
     // The opacity last applied, 0 to 255.
     int alpha() const { return alpha_; }
+    // Back to the faint look it has while the student works.
+    void fadeAgain();
 
     VbImage* Picture1;
     VbLabel* Label1;
@@ -36,6 +37,12 @@ class Form5 : public Form {
     VbTimer* Timer1;
     WindowListBox List1;  // never shown
 
+  signals:
+    // One second of the examination has passed.
+    void ticked();
+    void handInRequested();
+    void mainWindowToggleRequested();
+
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -44,13 +51,9 @@ class Form5 : public Form {
     void SetWindowAlpha(QWidget* window, int alpha);
     static bool CanLayerWindows();
     static QWidget* GetTopVisibleParent(QWidget* window);
-    void timeOut();
-    void handIn();
-    void tellTimeFileFailure(const MessageRequest& message);
     QPoint home_;
     bool homing_ = false;
     int alpha_ = 255;
-    ExamClock clock_;
 };
 
 }  // namespace qv

@@ -1,10 +1,8 @@
 #include "grading/windows/frm_score_grading.h"
 
-#include "analysis/windows/frm_ping_xi_answers.h"
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
-#include "examination/score_hook.h"
-#include "grading/score_report.h"
+#include "grading/paper_grading.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "resources/picture_kit.h"
@@ -64,7 +62,7 @@ void FrmScore::PingOutMulti(int16_t Item) {
 }
 
 void FrmScore::Timer1_Timer() {
-    // One tick runs the whole sequence; unloading below ends the timer with the window.
+    // One tick runs the whole sequence; whoever shows the answers unloads this window.
     Timer1->setEnabled(false);
     const int w = pixelsToTwips(width());
     const int h = pixelsToTwips(height());
@@ -80,27 +78,11 @@ void FrmScore::Timer1_Timer() {
         Forms::unload(this);
         return;
     }
-    for (int16_t item = 1; item <= 5; ++item) PingF(item);
-
-    // The answers window loads here, after grading, so it reads the finished messages.
-    std::array<int16_t, 6> scores = grader_->ItemScore;
-    FrmPingXi& answers = Forms::get<FrmPingXi>();
-    const auto rows = reportRows(scores, ExamState::get().SetNo);
-    for (int item = 1; item <= 5; ++item) answers.LblNo[item]->setText(rows[item]);
-    answers.LblNo[0]->setText(rows[0]);
-    for (VbLabel* row : answers.LblNo) row->adjustSize();
-    grader_->ItemRecord.close();
-
-    Forms::unload(this);
-    answers.showModal();
+    emit graded(gradePaper(contextFromExamState(ExamState::get())));
 }
 
 void FrmScore::Label1_Click() {
     launcher().endProgram();
-}
-
-void installScoreWindow() {
-    setScoreWindowOpener([] { Forms::get<FrmScore>().showModal(); });
 }
 
 }  // namespace qv

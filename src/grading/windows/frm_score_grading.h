@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grading/grader.h"
+#include "grading/paper_grading.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 #include "widgets/vb_timer.h"
@@ -11,8 +12,8 @@
 
 namespace qv {
 
-// The score window: a black waiting screen that grades the paper on its first timer tick,
-// writes the score rows into the answers window, closes and shows that window.
+// The score window: a black waiting screen that grades the paper on its first timer tick and
+// reports the points.
 class FrmScore : public Form {
     Q_OBJECT
   public:
@@ -36,11 +37,11 @@ class FrmScore : public Form {
     VbLabel* Label2;
     VbTimer* Timer1;
 
+  signals:
+    void graded(const PaperGrade& grade);
+
   private:
     std::unique_ptr<Grader> grader_;
 };
-
-// Lets the end-of-exam window open the score window (modal) once the end password passed.
-void installScoreWindow();
 
 }  // namespace qv

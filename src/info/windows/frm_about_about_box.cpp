@@ -136,8 +136,4 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     return Form::eventFilter(watched, event);
 }
 
-void showAboutBox() {
-    Forms::get<frmAbout>().showModal();
-}
-
 }  // namespace qv

@@ -51,6 +51,10 @@ class Form2 : public Form {
     VbLabel* Command3;
     VbImage* ImgWait;
 
+  signals:
+    // The paper is drawn (or resumed) and the exam state filled: the notice comes next.
+    void paperDrawn();
+
   private:
     void buildControls();
     bool ensureBank();
@@ -63,9 +67,8 @@ class Form2 : public Form {
     void refuseFolderInUse(const FolderClaimHolder& holder);
     void showStepHighlight();
     void showStep(LoginStep step);
-    // The draw, in form2_draw.cpp.
+    // The draw, in form2_login_draw.cpp.
     void draw();
-    void handOver();
     void reportFailure(std::exception_ptr failure);
 
     LoginStep step_ = LoginStep::CheckTicket;

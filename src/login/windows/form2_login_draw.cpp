@@ -1,15 +1,11 @@
 // The draw of the login window: prepares the student folder (fresh or resumed), assembles the
-// question texts and hands over to the notice window.
+// question texts and reports the paper drawn.
 #include "exam/exam_state.h"
 #include "examfiles/exam_file_writer.h"
-#include "examination/windows/form3_notice.h"
-#include "examination/windows/form4_main_window.h"
-#include "examination/windows/form5_exam_bar.h"
 #include "login/exam_claim.h"
 #include "login/login_failures.h"
 #include "login/login_texts.h"
 #include "login/paper_draw.h"
-#include "login/question_texts.h"
 #include "login/windows/form2_login.h"
 #include "platform/dialogs.h"
 
@@ -50,23 +46,7 @@ void Form2::draw() {
         reportFailure(std::current_exception());
         return;
     }
-    handOver();
-}
-
-void Form2::handOver() {
-    ExamState& state = ExamState::get();
-    Form3& notice = Forms::get<Form3>();
-    notice.LblID->setText(state.TicketNo);
-    notice.LblName->setText(state.StudentName);
-    notice.LblTime->setText(noticeTimeText(state.TimeLeft));
-    Form4& main = Forms::get<Form4>();
-    main.LblDIR->setText(state.StudentDir);
-    main.setWindowTitle(mainWindowCaption(state.StudentName, state.TicketNo));
-    Form5& bar = Forms::get<Form5>();
-    bar.Label2->setText(barTicketLine(state.TicketNo, state.StudentName));
-    bar.Label4->setText(timeText(state.TimeLeft));
-    notice.show();
-    Forms::unload(this);
+    emit paperDrawn();
 }
 
 void Form2::reportFailure(std::exception_ptr failure) {

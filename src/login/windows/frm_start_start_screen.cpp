@@ -125,7 +125,7 @@ void FrmStart::UserLod() {
     while (directory.endsWith(QChar('\0'))) directory.chop(1);
     ExamState::get().DataDir = dataDirIn(directory);
     Forms::unload(this);
-    Forms::get<Form2>().show();
+    emit loginRequested();
 }
 
 }  // namespace qv

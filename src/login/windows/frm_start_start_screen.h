@@ -33,6 +33,10 @@ class FrmStart : public Form {
     VbLabel* Label9;
     VbLabel* Label3;
 
+  signals:
+    // The student entered: the login comes next.
+    void loginRequested();
+
   private:
     void confirmExit();
 };

@@ -1,16 +1,13 @@
-// Starts the examination windows at the notice window for a ticket whose student folder already
-// exists, filled as the login window fills them, so the examination can be driven on its own.
+// Starts the examination's road at the notice window for a ticket whose student folder already
+// exists, as after the login's draw, so the examination can be driven on its own.
 //   qv_exam_harness [--start]
 // The remaining time comes from the folder's tovo.tim (5400 when there is none). --start
 // presses the start button at once. The score window is a stand-in that prints
 // "score window" and ends the program.
+#include "app/window_screens.h"
 #include "exam/exam_state.h"
 #include "exam/time_file.h"
-#include "examination/score_hook.h"
-#include "examination/windows/form3_notice.h"
-#include "examination/windows/form4_main_window.h"
-#include "examination/windows/form5_exam_bar.h"
-
+#include "flow/exam_flow.h"
 #include "support/sample_student.h"
 #include "widgets/display.h"
 #include "widgets/font_faces.h"
@@ -38,6 +35,16 @@ QString question(const QString& title, const QString& body) {
     return rtf + QChar('}');
 }
 
+// The road as the program has it, but grading ends the harness.
+class HarnessScreens : public qv::WindowScreens {
+  public:
+    void showGrading() override {
+        std::puts("score window");
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,23 +64,10 @@ int main(int argc, char* argv[]) {
     s.QuestionRtf2 = question(QStringLiteral("二、简单应用题"), QStringLiteral("************"));
     s.QuestionRtf3 = question(QStringLiteral("三、综合应用题"), QStringLiteral("sjt5.vbp"));
 
-    Form3& notice = Forms::get<Form3>();
-    notice.LblID->setText(s.TicketNo);
-    notice.LblName->setText(s.StudentName);
-    notice.LblTime->setText(QString::number(s.TimeLeft / 60) + QStringLiteral("分") +
-                            QString::number(s.TimeLeft % 60) + QStringLiteral("秒"));
-    Form4& main = Forms::get<Form4>();
-    main.setWindowTitle(QStringLiteral("Quorvane_二级Visual Basic考试系统--姓名:") + s.StudentName +
-                        QStringLiteral(", 准考证号:") + s.TicketNo + QStringLiteral(" (单机版)"));
-    Form5& bar = Forms::get<Form5>();
-    bar.Label2->setText(s.TicketNo + QStringLiteral("  ") + s.StudentName);
-    bar.Label4->setText(timeText(s.TimeLeft));
-    setScoreWindowOpener([] {
-        std::puts("score window");
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QApplication::quit);
-    });
-    notice.show();
-    if (QApplication::arguments().contains(QStringLiteral("--start"))) notice.Command1_Click();
+    HarnessScreens screens;
+    ExamFlow flow(screens);
+    screens.reportTo(&flow);
+    flow.paperDrawn();
+    if (QApplication::arguments().contains(QStringLiteral("--start"))) flow.startExam();
     return app.exec();
 }
