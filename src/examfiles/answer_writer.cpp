@@ -1,6 +1,7 @@
 #include "answer_writer.h"
 
 #include "exam/vocabulary.h"
+#include "file_plan.h"
 #include "item_files.h"
 #include "platform/text_rules.h"
 #include "project_text.h"
@@ -12,8 +13,7 @@ void writeFormAndProject(const ExamFilesContext& context, const ItemFiles& files
     const QString code = files.field(field::kProject);
     files.writeText(context.student, formFileName(files.item(), code),
                     formText(files.field(field::kAnswerForm)), field::kAnswerForm);
-    // A one-form item that came with a form keeps the exam's project file.
-    if (!isTwoFormCode(code) && !files.isNothingAsStored(field::kForm)) return;
+    if (!answerWritesProject(code, files.field(field::kForm))) return;
     files.writeText(
         context.student, projectFileName(files.item()),
         projectFileText(ProjectVariant::Answer, files.item(), code, files.field(field::kModule)),
@@ -30,7 +30,7 @@ void writeExpectedOutput(const ExamFilesContext& context, const ItemFiles& files
 
 void writeFurtherAnswer(const ExamFilesContext& context, const ItemFiles& files) {
     const QString other = files.field(field::kOtherAnswer);
-    if (!trimSpaces(other).contains(QStringLiteral(".frm"))) return;
+    if (!hasFurtherAnswer(other)) return;
     const NamedFile answer = namedFileSplit(other);
     if (!answer.hasName) {
         files.fail(field::kOtherAnswer, QString(), ExamFileProblem::NameWithoutLineEnd);
@@ -42,7 +42,7 @@ void writeFurtherAnswer(const ExamFilesContext& context, const ItemFiles& files)
 
 void copyAnswerPicture(const ExamFilesContext& context, const ItemFiles& files) {
     const QString other = trimSpaces(files.field(field::kOtherAnswer));
-    if (!other.startsWith(QStringLiteral("pic"))) return;  // "Pic" is no picture
+    if (!hasAnswerPicture(other)) return;
     const PictureCopy picture = splitPicture(files, trimSpaces(other.mid(3)), field::kOtherAnswer);
     files.copy(context.images, picture.source, context.student, picture.destination,
                field::kOtherAnswer);

@@ -1,6 +1,7 @@
 #include "item_files.h"
 
 #include "exam/question_bank.h"
+#include "file_plan.h"
 #include "platform/ansi_file.h"
 #include "platform/confined_files.h"
 #include "platform/file_error.h"
@@ -60,13 +61,11 @@ QString ItemFiles::field(const QString& name) const {
 }
 
 bool ItemFiles::isNothing(const QString& name) const {
-    const QString value = field(name);
-    return value.isEmpty() || trimSpaces(value) == QStringLiteral("0");
+    return isNothingText(field(name));
 }
 
 bool ItemFiles::isNothingAsStored(const QString& name) const {
-    const QString value = field(name);
-    return value.isEmpty() || value == QStringLiteral("0");
+    return isNothingAsStoredText(field(name));
 }
 
 QString ItemFiles::cutName(const QString& name, const QString& fieldName) const {
