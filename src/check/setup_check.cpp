@@ -161,8 +161,8 @@ CheckItem checkBank() {
 }
 
 CheckItem checkExamRoot(const CheckPlaces& places) {
-    const QString name = QStringLiteral("考试文件夹 C:\\WEXAM");
-    const QString root = DrivePaths::toHost(QStringLiteral("C:\\WEXAM"));
+    const QString name = QStringLiteral("考试文件夹 ") + kExamRoot;
+    const QString root = DrivePaths::toHost(kExamRoot);
     const QString mend =
         QStringLiteral("让 %1 成为你可写的文件夹：sudo chown -R $USER %1").arg(root);
     if (QFileInfo(root).exists() && !QFileInfo(root).isDir())

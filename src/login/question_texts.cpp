@@ -1,6 +1,7 @@
 #include "question_texts.h"
 
 #include "exam/question_bank.h"
+#include "exam/vocabulary.h"
 #include "platform/text_rules.h"
 
 namespace qv {
@@ -93,7 +94,8 @@ QString itemSeparator() {
 }  // namespace question_pieces
 
 QString rtfStudentFolder(const QString& studentDir) {
-    return QStringLiteral("C:\\\\WEXAM\\\\") + rightChars(studentDir, 8);
+    QString root = kExamRoot + QChar('\\');
+    return root.replace(QChar('\\'), QStringLiteral("\\\\")) + rightChars(studentDir, 8);
 }
 
 QuestionTexts assembleQuestionTexts(const QString& studentDir, const StoredQuestionTexts& stored,

@@ -1,5 +1,6 @@
 #include "ticket.h"
 
+#include "exam/vocabulary.h"
 #include "platform/text_rules.h"
 
 namespace qv {
@@ -34,7 +35,7 @@ TicketCheck checkTicket(const QString& ticket, int setCount) {
 }
 
 QString studentDirFor(const QString& ticket) {
-    return QStringLiteral("C:\\WEXAM\\") + leftChars(ticket, 4) + rightChars(ticket, 4);
+    return kExamRoot + QChar('\\') + leftChars(ticket, 4) + rightChars(ticket, 4);
 }
 
 QString studentNameFor(int setNo) {
