@@ -96,24 +96,38 @@ Connection::~Connection() {
     close();
 }
 
-void Connection::open(const QString& hostPath, const QString& key, bool create) {
+void Connection::openFile(const QString& hostPath, int flags) {
     close();
     const QByteArray path = hostPath.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc =
-        sqlite3_open_v2(path.constData(), &db_, create ? flags : SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(path.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = engineMessage(db_, QStringLiteral("open ") + hostPath);
         close();
         throw DatabaseError(message, rc);
     }
+}
+
+void Connection::open(const QString& hostPath, const QString& key, bool create) {
+    openFile(hostPath, create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
     const QByteArray keyBytes = key.toUtf8();
-    rc = sqlite3_key(db_, keyBytes.constData(), static_cast<int>(keyBytes.size()));
+    const int rc = sqlite3_key(db_, keyBytes.constData(), static_cast<int>(keyBytes.size()));
     if (rc != SQLITE_OK) {
         const QString message = engineMessage(db_, QStringLiteral("key ") + hostPath);
         close();
         throw DatabaseError(message, rc);
     }
+}
+
+void Connection::openWithoutKey(const QString& hostPath) {
+    openFile(hostPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    if (db_ != nullptr) sqlite3_busy_timeout(db_, milliseconds);
+}
+
+qint64 Connection::lastInsertRowId() const {
+    return db_ != nullptr ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
 void Connection::verify() {
@@ -127,9 +141,10 @@ void Connection::close() {
     }
 }
 
-RecordSet Connection::query(const QString& sql) {
+RecordSet Connection::query(const QString& sql, const std::vector<QVariant>& values) {
     if (db_ == nullptr) throw DatabaseError(QStringLiteral("database not open"), SQLITE_MISUSE);
     Statement stmt(db_, sql);
+    stmt.bind(values);
     QStringList names;
     const int columns = sqlite3_column_count(stmt.get());
     for (int c = 0; c < columns; ++c)

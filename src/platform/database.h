@@ -64,16 +64,25 @@ class Connection {
     // Opens (or, with create, creates) the database file with the given key. Throws
     // DatabaseError; opening does not prove the key right (see verify()).
     void open(const QString& hostPath, const QString& key, bool create = false);
+    // Opens (creating it if need be) a database file that has no key, for reading and writing:
+    // the packaged engine refuses an empty key, so none is given at all.
+    void openWithoutKey(const QString& hostPath);
     // Reads the schema, which fails with a wrong key or a file that is not a database.
     void verify();
+    // How long a statement waits for another process's lock before failing as busy.
+    void setBusyTimeout(int milliseconds);
+    // The row id the last insert on this connection gave.
+    qint64 lastInsertRowId() const;
     bool isOpen() const { return db_ != nullptr; }
     void close();
 
-    RecordSet query(const QString& sql);
+    // Binds the given values to ?1, ?2, ... as execute() does.
+    RecordSet query(const QString& sql, const std::vector<QVariant>& values = {});
     // Runs a statement that returns no rows; binds the given values to ?1, ?2, ...
     void execute(const QString& sql, const std::vector<QVariant>& values = {});
 
   private:
+    void openFile(const QString& hostPath, int flags);
     sqlite3* db_ = nullptr;
 };
 
