@@ -4,6 +4,7 @@
 #include "exam/vocabulary.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "record/practice_record.h"
 #include "widgets/display.h"
 #include "widgets/qt_dialogs.h"
 
@@ -37,6 +38,8 @@ QString helpText() {
                "  --check         check, in Chinese, everything a student needs (wine, VB6, "
                "fonts, bank)\n"
                "  --check-window  the same check as a window (环境检查)\n"
+               "  --record        the practice record of this user (练习记录): every graded\n"
+               "                  attempt, kept in $XDG_DATA_HOME/quorvane\n"
                "\n"
                "Teachers build banks and grade folders with quorvane-admin(1).\n")
         .arg(qv::kBankFileName, qv::dataDirIn(qv::DrivePaths::systemDirectory()), qv::kExamRoot);
@@ -72,10 +75,15 @@ int main(int argc, char* argv[]) {
         qv::startCheckWindow();
         return app.exec();
     }
+    qv::PracticeRecord record(qv::PracticeRecord::defaultFolder());
+    if (argc == 2 && std::strcmp(argv[1], "--record") == 0) {
+        qv::startRecordWindow(record);
+        return app.exec();
+    }
     qv::SingleInstance instance(qv::instanceLockFile());
     if (instance.role() == qv::SingleInstance::Role::Later) {
         return qv::handOverToRunningProgram(instance);
     }
-    qv::startExamination(instance);
+    qv::startExamination(instance, record);
     return app.exec();
 }

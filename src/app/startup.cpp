@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
 #include "platform/single_instance.h"
+#include "record/windows/frm_record_practice_record.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_translations.h"
 #include "window_screens.h"
@@ -43,7 +44,7 @@ int handOverToRunningProgram(SingleInstance& instance) {
     return 1;
 }
 
-void startExamination(SingleInstance& instance) {
+void startExamination(SingleInstance& instance, PracticeRecord& record) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
     if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
@@ -57,18 +58,32 @@ void startExamination(SingleInstance& instance) {
     provisionSampleData();
     // The road lives as long as the application; the windows' reports end with it.
     auto* screens = new WindowScreens(qApp);
-    auto* flow = new ExamFlow(*screens, qApp);
+    auto* flow = new ExamFlow(*screens, &record, qApp);
     screens->reportTo(flow);
     flow->start();
 }
 
-void startCheckWindow() {
+namespace {
+
+// Alone, the window is the program: closing it ends it.
+void showAlone(Form& window) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    FrmCheck& check = Forms::get<FrmCheck>();
-    // Alone, the window is the program: closing it ends it.
-    QObject::connect(&check, &Form::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    check.centreOnScreen();
-    check.show();
+    QObject::connect(&window, &Form::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    window.centreOnScreen();
+    window.show();
+}
+
+}  // namespace
+
+void startCheckWindow() {
+    showAlone(Forms::get<FrmCheck>());
+}
+
+void startRecordWindow(PracticeRecord& record) {
+    if (!installFaceAliases()) qWarning("quorvane: the stand-ins for 宋体 and 黑体 were refused");
+    FrmRecord& window = Forms::get<FrmRecord>();
+    window.showRecord(record, QString());
+    showAlone(window);
 }
 
 }  // namespace qv

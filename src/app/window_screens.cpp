@@ -14,6 +14,7 @@
 #include "info/windows/frm_about_about_box.h"
 #include "login/windows/form2_login.h"
 #include "login/windows/frm_start_start_screen.h"
+#include "record/windows/frm_record_practice_record.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,6 +59,7 @@ void wire(FrmPingXi& answers, ExamFlow& flow) {
     QObject::connect(&answers, &FrmPingXi::logInAgainRequested, &flow, &ExamFlow::logInAgain,
                      kOnce);
     QObject::connect(&answers, &FrmPingXi::leaveRequested, &flow, &ExamFlow::leave, kOnce);
+    QObject::connect(&answers, &FrmPingXi::recordRequested, &flow, &ExamFlow::openRecord, kOnce);
 }
 // Windows that report nothing.
 void wire(Form&, ExamFlow&) {}
@@ -91,6 +93,7 @@ template Form1& WindowScreens::window<Form1>();
 template FrmScore& WindowScreens::window<FrmScore>();
 template FrmPingXi& WindowScreens::window<FrmPingXi>();
 template FrmCheck& WindowScreens::window<FrmCheck>();
+template FrmRecord& WindowScreens::window<FrmRecord>();
 
 void WindowScreens::showAboutBox() {
     Forms::get<frmAbout>().showModal();
@@ -225,6 +228,12 @@ void WindowScreens::showAnswers() {
 
 void WindowScreens::closeAnswers() {
     Forms::unload<FrmPingXi>();
+}
+
+void WindowScreens::showRecord(PracticeRecord& record, const QString& problem) {
+    FrmRecord& window = this->window<FrmRecord>();
+    window.showRecord(record, problem);
+    window.showModal();
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@ class Form4;
 class Form5;
 class Form6;
 class FrmCheck;
+class FrmRecord;
 class FrmPingXi;
 class FrmScore;
 class FrmStart;
@@ -51,6 +52,7 @@ class WindowScreens : public QObject, public ExamScreens {
     void closeGrading() override;
     void showAnswers() override;
     void closeAnswers() override;
+    void showRecord(PracticeRecord& record, const QString& problem) override;
 
     // The window of class F (one of the road's), loaded if need be, with its reports going to
     // the flow.

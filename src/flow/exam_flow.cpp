@@ -7,6 +7,8 @@
 #include "login/login_texts.h"
 #include "platform/dialogs.h"
 
+#include <cstdio>
+
 namespace qv {
 namespace {
 
@@ -17,7 +19,8 @@ void closeBank() {
 
 }  // namespace
 
-ExamFlow::ExamFlow(ExamScreens& screens, QObject* parent) : QObject(parent), screens_(screens) {}
+ExamFlow::ExamFlow(ExamScreens& screens, PracticeRecord* record, QObject* parent)
+    : QObject(parent), screens_(screens), record_(record) {}
 
 void ExamFlow::start() {
     phase_ = ExamPhase::Start;
@@ -29,8 +32,11 @@ void ExamFlow::openLogin() {
     screens_.showLogin();
 }
 
-void ExamFlow::paperDrawn() {
+void ExamFlow::paperDrawn(bool resumed) {
     phase_ = ExamPhase::Notice;
+    examination_ = 0;
+    resumed_ = resumed;
+    delayed_ = false;
     const ExamState& state = ExamState::get();
     screens_.showNotice({state.TicketNo, state.StudentName, noticeTimeText(state.TimeLeft),
                          state.StudentDir, mainWindowCaption(state.StudentName, state.TicketNo),
@@ -81,6 +87,7 @@ void ExamFlow::timeOut() {
         screens_.raiseMainWindowForDelay();
         if (isDelayPassword(dialogs().inputBox(hand_in_messages::delayPassword()))) {
             ExamState::get().TimeLeft = kDelaySeconds;
+            delayed_ = true;
             return;
         }
     }
@@ -133,12 +140,38 @@ void ExamFlow::endPasswordAccepted() {
     screens_.showGrading();
 }
 
-void ExamFlow::graded(const PaperGrade& grade) {
+void ExamFlow::graded(const PaperGrade& grade, const QString& detail) {
     phase_ = ExamPhase::Answers;
+    record(grade, detail);
     // The answers window loads after grading, so it reads the finished messages.
     screens_.fillAnswers(reportRows(grade.scores, ExamState::get().SetNo));
     screens_.closeGrading();
     screens_.showAnswers();
+}
+
+void ExamFlow::record(const PaperGrade& grade, const QString& detail) {
+    if (record_ == nullptr) return;
+    const ExamState& state = ExamState::get();
+    Grading g;
+    g.gradedAt = QDateTime::currentDateTime();
+    g.ticket = state.TicketNo;
+    g.studentName = state.StudentName;
+    g.setNo = state.SetNo;
+    g.timeLeft = state.TimeLeft;
+    g.delayed = delayed_;
+    g.resumed = resumed_;
+    for (size_t item = 1; item <= 5; ++item) g.points[item - 1] = grade.scores[item];
+    g.notes = gradeNotesText(state.GradeNotes);
+    g.detail = detail;
+    try {
+        examination_ = record_->add(g, examination_);
+        recordProblem_.clear();
+    } catch (const RecordError& error) {
+        // The examination goes on; the record window says it, and stderr once per failure.
+        if (recordProblem_ != error.message())
+            std::fprintf(stderr, "quorvane: %s\n", error.message().toUtf8().constData());
+        recordProblem_ = error.message();
+    }
 }
 
 void ExamFlow::returnToExam() {
@@ -151,6 +184,10 @@ void ExamFlow::logInAgain() {
     screens_.closeAnswers();
     launcher().restartSelf();
     launcher().endProgram();
+}
+
+void ExamFlow::openRecord() {
+    if (record_ != nullptr) screens_.showRecord(*record_, recordProblem_);
 }
 
 void ExamFlow::leave() {

@@ -4,6 +4,7 @@
 #include "flow/exam_screens.h"
 #include "grading/paper_grading.h"
 #include "platform/launcher.h"
+#include "record/practice_record.h"
 
 #include <QObject>
 
@@ -19,14 +20,16 @@ enum class ExamPhase { Start, Login, Notice, Running, HandedIn, Grading, Answers
 class ExamFlow : public QObject {
     Q_OBJECT
   public:
-    explicit ExamFlow(ExamScreens& screens, QObject* parent = nullptr);
+    // Gradings go into record when one is given.
+    explicit ExamFlow(ExamScreens& screens, PracticeRecord* record = nullptr,
+                      QObject* parent = nullptr);
 
     ExamPhase phase() const { return phase_; }
 
     void start();
     void openLogin();
     // The login drew (or resumed) the paper: the notice comes with the exam windows filled.
-    void paperDrawn();
+    void paperDrawn(bool resumed = false);
     void startExam();
     void tick();
     void requestHandIn();
@@ -35,16 +38,21 @@ class ExamFlow : public QObject {
     void mainWindowClosed();
     void ideStartFailed(StartFailure failure);
     void endPasswordAccepted();
-    void graded(const PaperGrade& grade);
+    // detail: what differed, as the record shows it.
+    void graded(const PaperGrade& grade, const QString& detail);
     void returnToExam();
     void logInAgain();
     void leave();
+    void openRecord();
+    // What went wrong with the practice record last, or empty.
+    const QString& recordProblem() const { return recordProblem_; }
 
   private:
     void startExamWindows();
     void timeOut();
     void handIn();
     bool runningSitting(std::uint64_t sitting) const;
+    void record(const PaperGrade& grade, const QString& detail);
 
     ExamScreens& screens_;
     ExamPhase phase_ = ExamPhase::Start;
@@ -53,6 +61,12 @@ class ExamFlow : public QObject {
     std::uint64_t sitting_ = 0;
     ExamClock clock_;
     bool mainWindowShown_ = true;
+    PracticeRecord* record_;
+    // The record's examination for this paper's gradings (0 before the first), and its marks.
+    qint64 examination_ = 0;
+    bool resumed_ = false;
+    bool delayed_ = false;
+    QString recordProblem_;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grading/paper_grading.h"
+#include "record/practice_record.h"
 
 #include <QString>
 
@@ -66,6 +67,9 @@ class ExamScreens {
     // Shows the answers window modally; returns once it has closed.
     virtual void showAnswers() = 0;
     virtual void closeAnswers() = 0;
+    // Shows the practice record window modally over whatever is shown; problem says what went
+    // wrong with the record earlier (empty when nothing did).
+    virtual void showRecord(PracticeRecord& record, const QString& problem) = 0;
 };
 
 }  // namespace qv

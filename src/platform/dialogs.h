@@ -30,12 +30,21 @@ struct InputRequest {
     bool operator==(const InputRequest&) const = default;
 };
 
-// Every message box and input prompt of the program goes through this interface.
+// A prompt for the name of a file to write; the answer is empty when it was cancelled.
+struct SaveFileRequest {
+    QString title;
+    QString suggestedPath;  // a host path
+    QString filter;         // as "CSV 文件 (*.csv)"
+    bool operator==(const SaveFileRequest&) const = default;
+};
+
+// Every message box, input prompt and file prompt of the program goes through this interface.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     virtual MsgResult messageBox(const MessageRequest& request) = 0;
     virtual std::optional<QString> inputBox(const InputRequest& request) = 0;
+    virtual std::optional<QString> saveFileBox(const SaveFileRequest& request) = 0;
 };
 
 // The implementation every box goes through. A program installs its own before it shows a

@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -112,6 +113,18 @@ std::optional<QString> QtDialogs::inputBox(const InputRequest& request) {
     const Forms::ModalScope modal;
     if (prompt.exec() != QDialog::Accepted) return std::nullopt;
     return prompt.textValue();
+}
+
+std::optional<QString> QtDialogs::saveFileBox(const SaveFileRequest& request) {
+    OwnedDialog<QFileDialog> prompt(dialogOwner());
+    prompt.setWindowTitle(request.title);
+    prompt.setAcceptMode(QFileDialog::AcceptSave);
+    prompt.setFileMode(QFileDialog::AnyFile);
+    prompt.setNameFilter(request.filter);
+    prompt.selectFile(request.suggestedPath);
+    const Forms::ModalScope modal;
+    if (prompt.exec() != QDialog::Accepted || prompt.selectedFiles().isEmpty()) return std::nullopt;
+    return prompt.selectedFiles().constFirst();
 }
 
 void installQtDialogs() {

@@ -9,6 +9,7 @@ class QtDialogs : public Dialogs {
   public:
     MsgResult messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const InputRequest& request) override;
+    std::optional<QString> saveFileBox(const SaveFileRequest& request) override;
 };
 
 // Makes real boxes the program's dialogs; the program calls it once, before its first window.

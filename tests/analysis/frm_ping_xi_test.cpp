@@ -65,6 +65,25 @@ TEST_F(AnswersWindowTest, LoadLaysTheTableOutCentredInItsFrame) {
         EXPECT_EQ(buttons[i]->text(), captions[i]);
         EXPECT_EQ(buttons[i]->geometry(), twipsRect(3360 + 1680 * i, 7800, 1575, 375));
     }
+    // 练习记录 takes the free place left of the row, at its height and size, and comes last
+    // in the tab order, so the row keeps its own.
+    EXPECT_EQ(w.CmdRecord->text(), QStringLiteral("练习记录"));
+    EXPECT_EQ(w.CmdRecord->geometry(), twipsRect(1680, 7800, 1575, 375));
+    for (const QWidget* other : w.findChildren<QWidget*>()) {
+        if (other == w.CmdRecord || other->parentWidget() != &w) continue;
+        EXPECT_FALSE(other->geometry().intersects(w.CmdRecord->geometry()))
+            << other->metaObject()->className();
+    }
+    const QWidget* after = w.Command3;
+    for (const QPushButton* next : {w.Command4, w.Command1, w.Command2, w.Command5, w.CmdRecord}) {
+        after = after->nextInFocusChain();
+        while (after->focusPolicy() == Qt::NoFocus) after = after->nextInFocusChain();
+        EXPECT_EQ(after, next) << next->text().toStdString();
+    }
+    int asked = 0;
+    QObject::connect(&w, &FrmPingXi::recordRequested, [&] { ++asked; });
+    w.CmdRecord->click();
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(AnswersWindowTest, OnlyItemsWithMessagesGetABlock) {

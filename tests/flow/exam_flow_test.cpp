@@ -1,6 +1,8 @@
 #include "flow/exam_flow.h"
 
 #include "exam/exam_state.h"
+#include "grading/score_report.h"
+#include "support/qstring_print.h"
 #include "support/recording_launcher.h"
 #include "support/recording_screens.h"
 #include "support/sample_student.h"
@@ -8,6 +10,9 @@
 #include "support/temp_drive.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -195,7 +200,7 @@ TEST_F(Road, AConfirmationAnsweredAfterTheSittingEndedDoesNothing) {
          [this] {
              flow.tick();
              flow.endPasswordAccepted();
-             flow.graded({});
+             flow.graded({}, QString());
              flow.returnToExam();
          }},
     };
@@ -231,7 +236,7 @@ TEST_F(Road, ATimeFileFailureIsToldOncePerSitting) {
     running(1);
     flow.tick();  // hands in; the failure of this sitting is told first
     flow.endPasswordAccepted();
-    flow.graded({});
+    flow.graded({}, QString());
     flow.returnToExam();
     flow.tick();
     EXPECT_EQ(dialogs.messages.size(), 3u);
@@ -280,7 +285,7 @@ TEST_F(Road, GradingLeadsToTheAnswersAndTheirThreeWaysOn) {
     EXPECT_EQ(flow.phase(), ExamPhase::Grading);
     PaperGrade grade;
     grade.scores = {0, 15, 9, 20, 0, 30};
-    flow.graded(grade);
+    flow.graded(grade, QString());
     EXPECT_EQ(flow.phase(), ExamPhase::Answers);
     EXPECT_EQ(takeCalls(), (QStringList{"closeEndOfExam", "showGrading",
                                         "fillAnswers 总分   100      74      第3套题",
@@ -297,6 +302,86 @@ TEST_F(Road, GradingLeadsToTheAnswersAndTheirThreeWaysOn) {
     EXPECT_EQ(programs.launcher.restartCount, 1);
     EXPECT_EQ(programs.launcher.endCount, 2);
     EXPECT_EQ(takeCalls(), (QStringList{"closeAnswers", "closeAnswers"}));
+}
+
+class RoadWithRecord : public Road {
+  protected:
+    QTemporaryDir home;
+    PracticeRecord record{home.path() + QStringLiteral("/quorvane")};
+    ExamFlow recordedFlow{screens, &record};
+};
+
+TEST_F(RoadWithRecord, EachGradingIsKeptAndOneSittingStaysTogether) {
+    ExamFlow& flow = recordedFlow;
+    ExamState::get().TimeLeft = 1;
+    flow.paperDrawn(true);
+    flow.startExam();
+    // The time-out with the IDE open: the delay password.
+    int looks = 0;
+    screens.ideOpen = [&] { return looks++ == 0; };
+    dialogs.answerInput(QStringLiteral("+++"));
+    flow.tick();
+    ASSERT_EQ(ExamState::get().TimeLeft, 60);
+    ExamState::get().GradeNotes[3] = QStringLiteral("out.txt程序结果错误!\r\n");
+    dialogs.answer(MsgResult::Ok);
+    flow.requestHandIn();
+    flow.endPasswordAccepted();
+    PaperGrade first;
+    first.scores = {0, 15, 15, 0, 20, 30};
+    flow.graded(first, QStringLiteral("二、1 out.txt"));
+    flow.returnToExam();
+    ExamState::get().TimeLeft = -5;
+    ExamState::get().GradeNotes = {};
+    dialogs.answer(MsgResult::Ok);
+    flow.requestHandIn();
+    flow.endPasswordAccepted();
+    PaperGrade second;
+    second.scores = {0, 15, 15, 20, 20, 30};
+    flow.graded(second, QString());
+    EXPECT_TRUE(flow.recordProblem().isEmpty());
+
+    const std::vector<Attempt> attempts = record.attempts();
+    ASSERT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(attempts[0].examination, attempts[1].examination);
+    const Grading& g1 = attempts[1].grading;
+    EXPECT_EQ(g1.ticket, QStringLiteral("2701999988880001"));
+    EXPECT_EQ(g1.studentName, QStringLiteral("模拟1"));
+    EXPECT_EQ(g1.setNo, 3);
+    EXPECT_EQ(g1.timeLeft, 60);
+    EXPECT_TRUE(g1.delayed);
+    EXPECT_TRUE(g1.resumed);
+    EXPECT_EQ(g1.points, (std::array<int, 5>{15, 15, 0, 20, 30}));
+    EXPECT_EQ(g1.notes, gradeNotesText({QString(), QString(), QString(),
+                                        QStringLiteral("out.txt程序结果错误!\r\n")}));
+    EXPECT_EQ(g1.detail, QStringLiteral("二、1 out.txt"));
+    EXPECT_EQ(attempts[0].grading.timeLeft, -5);
+    EXPECT_EQ(attempts[0].grading.timeUsed(), 5400);
+    EXPECT_EQ(attempts[0].grading.total(), 100);
+    EXPECT_TRUE(attempts[0].grading.notes.isEmpty());
+}
+
+TEST_F(RoadWithRecord, ARecordThatCannotBeWrittenNeverStopsTheAnswers) {
+    // A file where the record's folder should be.
+    QFile blocker(home.path() + QStringLiteral("/quorvane"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ExamFlow& flow = recordedFlow;
+    flow.paperDrawn();
+    flow.startExam();
+    screens.calls.clear();
+    flow.endPasswordAccepted();
+    flow.graded({}, QString());
+    EXPECT_EQ(screens.calls, (QStringList{"closeEndOfExam", "showGrading",
+                                          "fillAnswers 总分   100       0      第3套题",
+                                          "closeGrading", "showAnswers"}));
+    EXPECT_TRUE(flow.recordProblem().startsWith(QStringLiteral("无法建立练习记录")))
+        << flow.recordProblem().toStdString();
+    EXPECT_TRUE(dialogs.messages.empty()) << "grading never reports in boxes";
+    screens.calls.clear();
+    flow.openRecord();
+    ASSERT_EQ(screens.calls.size(), 1);
+    EXPECT_TRUE(screens.calls[0].startsWith(QStringLiteral("showRecord 无法建立练习记录")));
+    EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0);
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ class RecordingScreens : public ExamScreens {
     void closeGrading() override { calls << QStringLiteral("closeGrading"); }
     void showAnswers() override { calls << QStringLiteral("showAnswers"); }
     void closeAnswers() override { calls << QStringLiteral("closeAnswers"); }
+    void showRecord(PracticeRecord&, const QString& problem) override {
+        calls << QStringLiteral("showRecord ") + problem.section(u'\n', 0, 0);
+    }
 
     QStringList calls;
     PaperView lastPaper;

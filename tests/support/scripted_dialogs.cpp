@@ -33,4 +33,13 @@ std::optional<QString> ScriptedDialogs::inputBox(const InputRequest& request) {
     return std::nullopt;
 }
 
+std::optional<QString> ScriptedDialogs::saveFileBox(const SaveFileRequest& request) {
+    saves.push_back(request);
+    if (whileOpen) whileOpen();
+    if (savePaths.empty()) return std::nullopt;
+    QString path = savePaths.front();
+    savePaths.pop_front();
+    return path;
+}
+
 }  // namespace qv

@@ -13,6 +13,8 @@ class ScriptedDialogs : public Dialogs {
   public:
     MsgResult messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const InputRequest& request) override;
+    // Answers with the queued path, or cancels when none is queued.
+    std::optional<QString> saveFileBox(const SaveFileRequest& request) override;
 
     void answer(MsgResult result) { messageAnswers.push_back(result); }
     void answerInput(const QString& text) { inputAnswers.push_back({true, text}); }
@@ -22,6 +24,8 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::pair<bool, QString>> inputAnswers;  // false: cancelled
     std::vector<MessageRequest> messages;
     std::vector<InputRequest> inputs;
+    std::deque<QString> savePaths;
+    std::vector<SaveFileRequest> saves;
     // Runs while a box is "open", so tests can deliver timer ticks meanwhile.
     std::function<void()> whileOpen;
 };

@@ -85,11 +85,14 @@ FrmPingXi::FrmPingXi() {
     Command1 = button(this, QStringLiteral("生成答案"), 6720);
     Command2 = button(this, QStringLiteral("重新登录"), 8400);
     Command5 = button(this, QStringLiteral("退出系统"), 10080);
+    // Made after the row above, so the row keeps its tab order.
+    CmdRecord = button(this, QStringLiteral("练习记录"), 1680);
     connect(Command1, &QPushButton::clicked, this, &FrmPingXi::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FrmPingXi::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &FrmPingXi::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &FrmPingXi::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &FrmPingXi::Command5_Click);
+    connect(CmdRecord, &QPushButton::clicked, this, &FrmPingXi::CmdRecord_Click);
 }
 
 void FrmPingXi::Form_Load() {
@@ -205,6 +208,10 @@ void FrmPingXi::Command4_Click() {
 
 void FrmPingXi::Command5_Click() {
     emit leaveRequested();
+}
+
+void FrmPingXi::CmdRecord_Click() {
+    emit recordRequested();
 }
 
 }  // namespace qv

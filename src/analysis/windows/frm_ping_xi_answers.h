@@ -35,6 +35,7 @@ class FrmPingXi : public Form {
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void CmdRecord_Click();
 
     // The message text as the box holds it (its lines joined by CR LF).
     QString TextErrText() const;
@@ -54,11 +55,14 @@ class FrmPingXi : public Form {
     QPushButton* Command3;
     QPushButton* Command4;
     QPushButton* Command5;
+    // 练习记录, in the free space left of 获得帮助.
+    QPushButton* CmdRecord;
 
   signals:
     void logInAgainRequested();
     void returnRequested();
     void leaveRequested();
+    void recordRequested();
 
   protected:
     // Without its close command the window refuses the window manager's close requests too.

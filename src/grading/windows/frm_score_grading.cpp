@@ -78,7 +78,7 @@ void FrmScore::Timer1_Timer() {
         Forms::unload(this);
         return;
     }
-    emit graded(gradePaper(contextFromExamState(ExamState::get())));
+    emit graded(gradePaper(contextFromExamState(ExamState::get())), QString());
 }
 
 void FrmScore::Label1_Click() {

@@ -38,7 +38,8 @@ class FrmScore : public Form {
     VbTimer* Timer1;
 
   signals:
-    void graded(const PaperGrade& grade);
+    // The points, and what differed as the practice record shows it.
+    void graded(const PaperGrade& grade, const QString& detail);
 
   private:
     std::unique_ptr<Grader> grader_;

@@ -52,8 +52,9 @@ class Form2 : public Form {
     VbImage* ImgWait;
 
   signals:
-    // The paper is drawn (or resumed) and the exam state filled: the notice comes next.
-    void paperDrawn();
+    // The paper is drawn (or the earlier one resumed) and the exam state filled: the notice
+    // comes next.
+    void paperDrawn(bool resumed);
 
   private:
     void buildControls();

@@ -46,7 +46,7 @@ void Form2::draw() {
         reportFailure(std::current_exception());
         return;
     }
-    emit paperDrawn();
+    emit paperDrawn(resumeAccepted_);
 }
 
 void Form2::reportFailure(std::exception_ptr failure) {
