@@ -32,6 +32,7 @@ endforeach()
 
 set(qv_packaging_source ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 install(FILES ${qv_packaging_source}/quorvane.desktop ${qv_packaging_source}/quorvane-check.desktop
+  ${qv_packaging_source}/quorvane-record.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${qv_packaging_source}/quorvane.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
