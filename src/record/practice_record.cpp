@@ -165,8 +165,8 @@ std::vector<Attempt> PracticeRecord::attempts() {
     try {
         RecordSet rows = db.query(QStringLiteral(
             "select g.id, g.examination_id, g.graded_at, g.time_left, g.delayed, g.resumed, g.p1, "
-            "g.p2, g.p3, g.p4, g.p5, g.notes, g.detail, e.ticket, e.student_name, e.set_no from "
-            "gradings g join examinations e on e.id = g.examination_id order by g.id desc"));
+            "g.p2, g.p3, g.p4, g.p5, e.ticket, e.student_name, e.set_no from gradings g join "
+            "examinations e on e.id = g.examination_id order by g.id desc"));
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             Attempt a;
             a.id = rows.value(QStringLiteral("id")).toLongLong();
@@ -183,14 +183,25 @@ std::vector<Attempt> PracticeRecord::attempts() {
             for (int i = 0; i < 5; ++i)
                 g.points[static_cast<size_t>(i)] =
                     rows.value(QStringLiteral("p%1").arg(i + 1)).toInt();
-            g.notes = rows.text(QStringLiteral("notes"));
-            g.detail = rows.text(QStringLiteral("detail"));
             result.push_back(std::move(a));
         }
     } catch (const DatabaseError& error) {
         fail(error, filePath());
     }
     return result;
+}
+
+void PracticeRecord::loadDetail(Attempt& attempt) {
+    Connection& db = connection();
+    try {
+        const RecordSet row = db.query(
+            QStringLiteral("select notes, detail from gradings where id = ?1"), {attempt.id});
+        if (row.eof()) return;
+        attempt.grading.notes = row.text(QStringLiteral("notes"));
+        attempt.grading.detail = row.text(QStringLiteral("detail"));
+    } catch (const DatabaseError& error) {
+        fail(error, filePath());
+    }
 }
 
 void PracticeRecord::deleteAll() {

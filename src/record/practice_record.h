@@ -71,8 +71,11 @@ class PracticeRecord {
     // Stores a grading; examination 0 opens a new examination. Returns the examination's id,
     // for the next grading of the same sitting. Throws RecordError.
     qint64 add(const Grading& grading, qint64 examination = 0);
-    // Every attempt, newest first. Throws RecordError.
+    // Every attempt, newest first, without its notes and detail (a record of years stays quick
+    // to list). Throws RecordError.
     std::vector<Attempt> attempts();
+    // Fills in the attempt's notes and detail. Throws RecordError.
+    void loadDetail(Attempt& attempt);
     // Forgets every attempt. Throws RecordError.
     void deleteAll();
 

@@ -340,8 +340,9 @@ TEST_F(RoadWithRecord, EachGradingIsKeptAndOneSittingStaysTogether) {
     flow.graded(second, QString());
     EXPECT_TRUE(flow.recordProblem().isEmpty());
 
-    const std::vector<Attempt> attempts = record.attempts();
+    std::vector<Attempt> attempts = record.attempts();
     ASSERT_EQ(attempts.size(), 2u);
+    for (Attempt& a : attempts) record.loadDetail(a);
     EXPECT_EQ(attempts[0].examination, attempts[1].examination);
     const Grading& g1 = attempts[1].grading;
     EXPECT_EQ(g1.ticket, QStringLiteral("2701999988880001"));

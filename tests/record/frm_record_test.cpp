@@ -50,7 +50,8 @@ TEST_F(RecordWindow, ShowsTheAttemptsNewestFirstAndTheChosenOnesDetail) {
     EXPECT_EQ(w.TblAttempts->item(0, 6)->text(), QStringLiteral("100"));
     EXPECT_EQ(w.TblAttempts->item(2, 6)->text(), QStringLiteral("70"));
     EXPECT_EQ(w.TblAttempts->item(0, 7)->text(), QStringLiteral("40:00"));
-    const std::vector<Attempt> attempts = record.attempts();
+    std::vector<Attempt> attempts = record.attempts();
+    for (Attempt& a : attempts) record.loadDetail(a);
     EXPECT_EQ(w.TxtDetail->toPlainText(), attemptText(attempts[0]));
     EXPECT_TRUE(w.TxtDetail->font().fixedPitch());
     w.TblAttempts->selectRow(2);

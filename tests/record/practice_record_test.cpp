@@ -72,8 +72,11 @@ TEST_F(Record, KeepsEveryGradingNewestFirstAndGroupsOneSitting) {
 
     // Another program (or the next start) reads the same.
     PracticeRecord again(folder());
-    const std::vector<Attempt> attempts = again.attempts();
+    std::vector<Attempt> attempts = again.attempts();
     ASSERT_EQ(attempts.size(), 3u);
+    // The list leaves out what only the chosen attempt shows.
+    EXPECT_TRUE(attempts[0].grading.notes.isEmpty());
+    for (Attempt& a : attempts) again.loadDetail(a);
     expectSame(attempts[0].grading, grading(3));
     expectSame(attempts[1].grading, again1);
     expectSame(attempts[2].grading, grading(1));
@@ -182,8 +185,9 @@ TEST_F(Record, ALockedRecordIsSaidAndNothingEarlierIsLost) {
     other.execute(QStringLiteral("rollback"));
     other.close();
     blocked.add(grading(3));
-    const std::vector<Attempt> attempts = record.attempts();
+    std::vector<Attempt> attempts = record.attempts();
     ASSERT_EQ(attempts.size(), 2u);
+    record.loadDetail(attempts[1]);
     expectSame(attempts[1].grading, grading(1));
 }
 
@@ -259,7 +263,8 @@ TEST_F(Record, AKillWhileWritingKeepsEveryEarlierGrading) {
             if (line.startsWith("written ")) confirmed = line.mid(8).toInt();
         }
         PracticeRecord record(folder());
-        const std::vector<Attempt> attempts = record.attempts();
+        std::vector<Attempt> attempts = record.attempts();
+        for (Attempt& a : attempts) record.loadDetail(a);
         // Every grading the writer saw committed is there, whole; at most one more came in
         // after the last line it printed.
         ASSERT_GE(static_cast<int>(attempts.size()), confirmed);

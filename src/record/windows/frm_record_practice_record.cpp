@@ -122,7 +122,15 @@ void FrmRecord::reload() {
 void FrmRecord::TblAttempts_SelectionChanged() {
     const int row = TblAttempts->currentRow();
     if (row < 0 || row >= static_cast<int>(attempts_.size())) return;
-    TxtDetail->setPlainText(attemptText(attempts_[static_cast<size_t>(row)]));
+    Attempt& attempt = attempts_[static_cast<size_t>(row)];
+    if (record_ != nullptr && attempt.grading.notes.isEmpty() && attempt.grading.detail.isEmpty()) {
+        try {
+            record_->loadDetail(attempt);
+        } catch (const RecordError& error) {
+            sayProblem(error.message());
+        }
+    }
+    TxtDetail->setPlainText(attemptText(attempt));
 }
 
 void FrmRecord::CmdExport_Click() {
