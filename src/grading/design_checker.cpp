@@ -2,6 +2,7 @@
 
 #include "exam/bank_fields.h"
 #include "exam/bank_limits.h"
+#include "grading/design_detail.h"
 #include "grading/design_search.h"
 #include "grading/file_lines.h"
 #include "grading/grade_notes.h"
@@ -11,6 +12,15 @@
 #include <algorithm>
 
 namespace qv {
+
+DesignDetail* Grader::designDetail(int16_t item, const QString& fileName, StudentFileStatus file) {
+    ItemDetail* detail = detailOf(item);
+    if (detail == nullptr) return nullptr;
+    DesignDetail& design = detail->design.emplace();
+    design.fileName = fileName;
+    design.file = file;
+    return &design;
+}
 
 void Grader::PingFrm(int16_t Item) {
     checkItemNumber(Item);
@@ -24,12 +34,15 @@ void Grader::PingFrm(int16_t Item) {
             // Without the form the item is not done at all, so an output share goes too.
             notes += missingFormNote(fileName);
             ItemScore[Item] = 0;
+            designDetail(Item, fileName, file.status);
             return;
         case StudentFileStatus::TooLarge:
             notes += oversizedFileNote(fileName, kFormFileLimit);
+            designDetail(Item, fileName, file.status);
             return;
         case StudentFileStatus::Unreadable:
             notes += unreadableFileNote(fileName);
+            designDetail(Item, fileName, file.status);
             return;
     }
     const QString data = ItemRecord.text(field::kCheckData);
@@ -37,10 +50,18 @@ void Grader::PingFrm(int16_t Item) {
     // grading take without bound.
     if (!checkDataWithinLimits(data)) {
         notes += oversizedCheckDataNote();
+        if (DesignDetail* detail = designDetail(Item, fileName, file.status)) {
+            detail->checkDataRefused = true;
+        }
         return;
     }
-    FileText = lowerText(joinAnsiLines(file.bytes));
-    const DesignMatch match = matchCheckData(FileText, lowerText(data));
+    const bool traced = detailOf(Item) != nullptr;
+    QList<qsizetype> lineEnds;
+    const QString joined = joinAnsiLines(file.bytes, traced ? &lineEnds : nullptr);
+    FileText = lowerText(joined);
+    QList<SegmentSearch> searches;
+    const DesignMatch match =
+        matchCheckData(FileText, lowerText(data), traced ? &searches : nullptr);
     for (const QString& segment : match.missed) notes += designMissNote(fileName, segment);
     const double sum =
         ItemScore[Item] + static_cast<double>(ItemMax[Item]) * match.matched / match.runCounter;
@@ -48,6 +69,11 @@ void Grader::PingFrm(int16_t Item) {
     // exceed what the item is worth; the report shows the maximum beside the points.
     const long long capped = std::min<long long>(roundHalfEven(sum), kItemMaxAtLoad[Item]);
     ItemScore[Item] = static_cast<int16_t>(capped);
+    if (DesignDetail* detail = designDetail(Item, fileName, file.status)) {
+        detail->matched = match.matched;
+        detail->runCounter = match.runCounter;
+        detail->segments = describeSegments(joined, lineEnds, FileText, searches);
+    }
 }
 
 }  // namespace qv

@@ -29,7 +29,8 @@ qsizetype characterLength(const QByteArray& text, qsizetype offset) {
 
 }  // namespace
 
-DesignMatch matchCheckData(const QString& text, const QString& data) {
+DesignMatch matchCheckData(const QString& text, const QString& data,
+                           QList<SegmentSearch>* searches) {
     DesignMatch result;
     const QByteArray bytes = text.toUtf8();
     qsizetype position = -1;  // byte offset of the previous match; -1 after a miss or a reset
@@ -39,6 +40,7 @@ DesignMatch matchCheckData(const QString& text, const QString& data) {
         // An ordered search starts one character after the start of the previous match.
         const qsizetype start = position < 0 ? 0 : position + characterLength(bytes, position);
         position = findBytes(bytes, wanted.toUtf8(), start);
+        if (searches != nullptr) searches->append({wanted, start, position, !reportMiss});
         if (position >= 0) {
             ++result.matched;
         } else if (reportMiss) {

@@ -27,7 +27,7 @@ bool isAscii(const char* begin, qsizetype length) {
 
 }  // namespace
 
-QString joinAnsiLines(const QByteArray& bytes) {
+QString joinAnsiLines(const QByteArray& bytes, QList<qsizetype>* lineEnds) {
     QString text;
     text.reserve(bytes.size());
     forEachLine(bytes, [&](qsizetype begin, qsizetype length) {
@@ -39,8 +39,12 @@ QString joinAnsiLines(const QByteArray& bytes) {
         } else {
             text += fromAnsi(QByteArray::fromRawData(line, length));
         }
+        if (lineEnds != nullptr) lineEnds->append(text.size());
         return true;
     });
+    // The last line counts as ended only by a CR of its own.
+    const bool unended = !bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith("\r\n");
+    if (lineEnds != nullptr && unended) lineEnds->removeLast();
     return text;
 }
 

@@ -35,6 +35,11 @@ QString& Grader::notesOf(int16_t item) {
     return context_.notes[static_cast<size_t>(item)];
 }
 
+ItemDetail* Grader::detailOf(int16_t item) {
+    if (context_.detail == nullptr) return nullptr;
+    return &context_.detail->items[static_cast<size_t>(item)];
+}
+
 int Grader::total() const {
     return std::accumulate(ItemScore.begin() + 1, ItemScore.end(), 0);
 }
@@ -42,6 +47,10 @@ int Grader::total() const {
 void Grader::PingF(int16_t Item) {
     checkItemNumber(Item);
     notesOf(Item).clear();
+    if (ItemDetail* detail = detailOf(Item)) {
+        *detail = ItemDetail();
+        detail->item = Item;
+    }
     ItemRecord = RecordSet();
     try {
         ItemRecord = queryItemByParts(context_.bank, context_.setNo, Item);
@@ -52,6 +61,10 @@ void Grader::PingF(int16_t Item) {
         return;
     }
     const QString type = ItemRecord.text(field::kType);
+    if (ItemDetail* detail = detailOf(Item)) {
+        detail->recordFound = true;
+        detail->type = type;
+    }
     ItemScore[Item] = 0;
     if (type == QStringLiteral("C")) PingOutSingle(Item);
     if (type == QStringLiteral("T")) PingOutMulti(Item);

@@ -2,14 +2,13 @@
 
 #include "exam/vocabulary.h"
 #include "grading/grading_context.h"
+#include "grading/grading_detail.h"
 #include "platform/database.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace qv {
 
@@ -41,8 +40,13 @@ class Grader {
 
   private:
     QString& notesOf(int16_t item);
+    // The item's detail, or null when no one asked for it.
+    ItemDetail* detailOf(int16_t item);
+    // The item's design or output detail, begun with its file, or null.
+    DesignDetail* designDetail(int16_t item, const QString& fileName, StudentFileStatus file);
+    OutputDetail* outputDetail(int16_t item, OutputKind kind, StudentFileStatus file);
     // Reads the item's output file; on failure gives the message and no output share.
-    std::optional<QByteArray> readOutputFile(int16_t item);
+    StudentFile readOutputFile(int16_t item);
     // Last step of both output checkers on every path: two fifths remain for the design.
     void lowerMaximum(int16_t item);
 

@@ -10,14 +10,17 @@
 namespace qv {
 
 struct ExamState;
+struct PaperDetail;
 
 // What grading one paper reads and writes: the drawn set, the student folder as a host path,
-// the open question bank, and the five message texts (index 1..5) the checkers append to.
+// the open question bank, and the five message texts (index 1..5) the checkers append to. When
+// detail is given, each item's detail is written there after its verdict; grading never reads it.
 struct GradingContext {
     int16_t setNo = 0;
     QString studentHostDir;
     Connection& bank;
     std::array<QString, 6>& notes;
+    PaperDetail* detail = nullptr;
 };
 
 // The context of the examination in progress: its set, its student folder mapped onto the

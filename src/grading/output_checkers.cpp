@@ -17,12 +17,12 @@ double outputShare(int16_t itemMax) {
 
 }  // namespace
 
-std::optional<QByteArray> Grader::readOutputFile(int16_t item) {
+StudentFile Grader::readOutputFile(int16_t item) {
     const QString outputName = ItemRecord.text(field::kOutput);
     StudentFile file = readStudentFile(context_.studentHostDir, outputName);
     switch (file.status) {
         case StudentFileStatus::Read:
-            return std::move(file.bytes);
+            return file;
         case StudentFileStatus::Missing:
             notesOf(item) += missingOutputNote(outputName);
             break;
@@ -34,7 +34,17 @@ std::optional<QByteArray> Grader::readOutputFile(int16_t item) {
             break;
     }
     ItemScore[item] = 0;
-    return std::nullopt;
+    return file;
+}
+
+OutputDetail* Grader::outputDetail(int16_t item, OutputKind kind, StudentFileStatus file) {
+    ItemDetail* detail = detailOf(item);
+    if (detail == nullptr) return nullptr;
+    OutputDetail& output = detail->output.emplace();
+    output.kind = kind;
+    output.fileName = ItemRecord.text(field::kOutput);
+    output.file = file;
+    return &output;
 }
 
 void Grader::lowerMaximum(int16_t item) {
@@ -43,22 +53,36 @@ void Grader::lowerMaximum(int16_t item) {
 
 void Grader::PingOutSingle(int16_t Item) {
     checkItemNumber(Item);
-    if (const std::optional<QByteArray> bytes = readOutputFile(Item)) {
-        FileText = joinAnsiLines(*bytes);
-        if (singleResultMatches(FileText, ItemRecord.text(field::kOtherAnswer))) {
+    const StudentFile file = readOutputFile(Item);
+    bool matched = false;
+    if (file.status == StudentFileStatus::Read) {
+        FileText = joinAnsiLines(file.bytes);
+        matched = singleResultMatches(FileText, ItemRecord.text(field::kOtherAnswer));
+        if (matched) {
             ItemScore[Item] = static_cast<int16_t>(roundHalfEven(outputShare(ItemMax[Item])));
         } else {
             notesOf(Item) += wrongSingleResultNote(ItemRecord.text(field::kOutput));
         }
     }
     lowerMaximum(Item);
+    if (OutputDetail* detail = outputDetail(Item, OutputKind::Single, file.status)) {
+        if (file.status == StudentFileStatus::Read) {
+            detail->got = detailExcerpt(trimSpaces(FileText));
+        }
+        for (const QString& result : acceptedResults(ItemRecord.text(field::kOtherAnswer))) {
+            detail->accepted.append(detailExcerpt(result));
+        }
+        detail->matched = matched;
+    }
 }
 
 void Grader::PingOutMulti(int16_t Item) {
     checkItemNumber(Item);
-    if (const std::optional<QByteArray> bytes = readOutputFile(Item)) {
+    const StudentFile file = readOutputFile(Item);
+    QStringList output;
+    if (file.status == StudentFileStatus::Read) {
         const QStringList expected = expectedLines(ItemRecord.text(field::kOtherAnswer));
-        const QStringList output = firstAnsiLines(*bytes, expected.size());
+        output = firstAnsiLines(file.bytes, expected.size());
         const double total = multiResultCredit(expected, output, ItemMax[Item]);
         ItemScore[Item] = static_cast<int16_t>(roundHalfEven(total));
         const double share = outputShare(ItemMax[Item]);
@@ -69,6 +93,14 @@ void Grader::PingOutMulti(int16_t Item) {
         }
     }
     lowerMaximum(Item);
+    if (OutputDetail* detail = outputDetail(Item, OutputKind::Multi, file.status)) {
+        const QStringList expected = expectedLines(ItemRecord.text(field::kOtherAnswer));
+        detail->lines = outputLineDetails(expected, output);
+        // Without a file nothing was compared, not even an empty last line.
+        if (file.status != StudentFileStatus::Read) {
+            for (OutputLine& line : detail->lines) line.matched = false;
+        }
+    }
 }
 
 }  // namespace qv

@@ -6,18 +6,21 @@ namespace qv {
 
 bool singleResultMatches(const QString& output, const QString& expected) {
     const QString result = trimSpaces(output);
-    if (result.isEmpty()) return false;
-    bool matched = false;
+    return !result.isEmpty() && acceptedResults(expected).contains(result);
+}
+
+QStringList acceptedResults(const QString& expected) {
+    QStringList accepted;
     QString alternative;
     for (const QChar c : trimSpaces(expected)) {
         if (c != QChar('#')) {
             alternative += c;
             continue;
         }
-        if (trimSpaces(alternative) == result) matched = true;
+        accepted.append(trimSpaces(alternative));
         alternative.clear();
     }
-    return matched;
+    return accepted;
 }
 
 QStringList expectedLines(const QString& expected) {
@@ -37,14 +40,25 @@ QStringList expectedLines(const QString& expected) {
     return lines;
 }
 
+QStringList comparedOutputLines(const QStringList& expected, QStringList output) {
+    const qsizetype n = expected.size();
+    if (n == 0) return {};
+    while (output.size() < n) output.append(QString());
+    output[n - 1] = leftChars(output[n - 1], expected[n - 1].size());
+    return output;
+}
+
+bool outputLineMatches(const QString& expected, const QString& output) {
+    return trimSpaces(output) == trimSpaces(expected);
+}
+
 double multiResultCredit(const QStringList& expected, QStringList output, int16_t itemMax) {
     const qsizetype n = expected.size();
     if (n == 0) return 0;
-    while (output.size() < n) output.append(QString());
-    output[n - 1] = leftChars(output[n - 1], expected[n - 1].size());
+    output = comparedOutputLines(expected, std::move(output));
     double total = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (trimSpaces(output[i]) == trimSpaces(expected[i])) {
+        if (outputLineMatches(expected[i], output[i])) {
             total += 1.0 / static_cast<double>(n) * itemMax * 3 / 5;
         }
     }

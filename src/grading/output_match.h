@@ -14,6 +14,9 @@ namespace qv {
 // compared; letter case matters.
 bool singleResultMatches(const QString& output, const QString& expected);
 
+// Type "C": the alternatives that are compared, in order, each trimmed.
+QStringList acceptedResults(const QString& expected);
+
 // Type "T": the expected lines. A CR or LF ends a non-empty line, which is kept trimmed; blank
 // lines vanish; the rest after the last line break is the last line, kept untrimmed (empty
 // when the text ends with a line break). At least one line, at most kMaxExpectedLines.
@@ -23,5 +26,12 @@ QStringList expectedLines(const QString& expected);
 // 1 ÷ n × itemMax × 3 ÷ 5. Missing output lines count as empty; the last output line is cut to
 // the length of the last expected line, so text after the expected characters is ignored.
 double multiResultCredit(const QStringList& expected, QStringList output, int16_t itemMax);
+
+// Type "T": the output lines as they are compared: as many as expected (missing ones empty), the
+// last cut to the length of the last expected line.
+QStringList comparedOutputLines(const QStringList& expected, QStringList output);
+
+// Type "T": one output line against its expected line, both trimmed, exactly.
+bool outputLineMatches(const QString& expected, const QString& output);
 
 }  // namespace qv

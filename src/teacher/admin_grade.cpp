@@ -1,5 +1,6 @@
 #include "teacher/admin_cli.h"
 #include "teacher/admin_commands.h"
+#include "teacher/grade_json.h"
 
 #include "exam/question_bank.h"
 #include "grading/grader.h"
@@ -16,69 +17,12 @@
 namespace qv::admin {
 namespace {
 
-QString jsonString(const QString& text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case '"':
-                out += QStringLiteral("\\\"");
-                break;
-            case '\\':
-                out += QStringLiteral("\\\\");
-                break;
-            case '\r':
-                out += QStringLiteral("\\r");
-                break;
-            case '\n':
-                out += QStringLiteral("\\n");
-                break;
-            case '\t':
-                out += QStringLiteral("\\t");
-                break;
-            default:
-                if (c.unicode() < 0x20) {
-                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + QChar('"');
-}
-
 QString csvField(const QString& text) {
     static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
     if (!text.contains(special)) return text;
     QString quoted = text;
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return QChar('"') + quoted + QChar('"');
-}
-
-// The rows in the order the answers window shows them: items 1..5, then the total.
-QStringList shownRows(const PaperGrade& grade, int setNo) {
-    const std::array<QString, 6> rows = reportRows(grade.scores, setNo);
-    return {rows[1], rows[2], rows[3], rows[4], rows[5], rows[0]};
-}
-
-QString jsonReport(const PaperGrade& grade, int setNo, const std::array<QString, 6>& notes) {
-    QString json =
-        QStringLiteral("{\"set\": %1, \"total\": %2, \"items\": [").arg(setNo).arg(grade.total);
-    for (int item = 1; item <= 5; ++item) {
-        const auto i = static_cast<size_t>(item);
-        if (item > 1) json += QStringLiteral(", ");
-        json += QStringLiteral("{\"item\": %1, \"score\": %2, \"max\": %3, \"notes\": ")
-                    .arg(item)
-                    .arg(grade.scores[i])
-                    .arg(kItemMaxAtLoad[i]) +
-                jsonString(notes[i]) + QChar('}');
-    }
-    json += QStringLiteral("], \"rows\": [");
-    const QStringList rows = shownRows(grade, setNo);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i > 0) json += QStringLiteral(", ");
-        json += jsonString(rows.at(i));
-    }
-    return json + QStringLiteral("]}\n");
 }
 
 bool hasSet(Connection& bank, int setNo, QString& error) {
@@ -106,11 +50,13 @@ std::unique_ptr<Connection> openBank(const QString& path, int setNo, QString& er
     return bank;
 }
 
-// Grades one folder; a failing bank gives no grade and says why.
+// Grades one folder, with its detail when one is given; a failing bank gives no grade and says
+// why.
 std::optional<PaperGrade> gradeFolder(Connection& bank, int setNo, const QString& dir,
-                                      std::array<QString, 6>& notes, QString& error) {
+                                      std::array<QString, 6>& notes, PaperDetail* detail,
+                                      QString& error) {
     try {
-        return gradePaper(GradingContext{static_cast<int16_t>(setNo), dir, bank, notes});
+        return gradePaper(GradingContext{static_cast<int16_t>(setNo), dir, bank, notes, detail});
     } catch (const BankError& e) {
         error = e.message();
     } catch (const DatabaseError& e) {
@@ -133,7 +79,7 @@ int gradeCommand(const QStringList& args) {
                         QStringLiteral("the exam folder"));
     line.addSwitch(QStringLiteral("json"),
                    QStringLiteral("print one JSON object: set, total, items (item, score, max, "
-                                  "notes) and rows"));
+                                  "notes), rows and detail (what each check found and missed)"));
     int status = 0;
     int setNo = 0;
     if (!line.parse(args, status) || !line.setNumber(setNo, status)) return status;
@@ -143,12 +89,15 @@ int gradeCommand(const QStringList& args) {
     const auto bank = openBank(line.value(QStringLiteral("bank")), setNo, error);
     if (!bank) return line.fail(error);
 
+    const bool json = line.isSet(QStringLiteral("json"));
     std::array<QString, 6> notes;
-    const std::optional<PaperGrade> grade = gradeFolder(*bank, setNo, dir, notes, error);
+    PaperDetail detail;
+    const std::optional<PaperGrade> grade =
+        gradeFolder(*bank, setNo, dir, notes, json ? &detail : nullptr, error);
     if (!grade) return line.fail(error);
     QTextStream out(stdout);
-    if (line.isSet(QStringLiteral("json"))) {
-        out << jsonReport(*grade, setNo, notes);
+    if (json) {
+        out << jsonReport(*grade, setNo, notes, detail);
         return 0;
     }
     for (const QString& row : shownRows(*grade, setNo)) out << row << '\n';
@@ -165,6 +114,9 @@ int gradeAllCommand(const QStringList& args) {
     line.addBankOption();
     line.addValueOption(QStringLiteral("root"), QStringLiteral("DIR"),
                         QStringLiteral("the folder holding the exam folders, such as WEXAM"));
+    line.addSwitch(QStringLiteral("json"),
+                   QStringLiteral("print one JSON object per line and folder instead: folder, "
+                                  "then what grade --json prints"));
     int status = 0;
     if (!line.parse(args, status)) return status;
     const QDir root(line.value(QStringLiteral("root")));
@@ -175,26 +127,34 @@ int gradeAllCommand(const QStringList& args) {
 
     // A student folder ends in the last digits of the ticket, whose last three are the set.
     static const QRegularExpression setDigits(QStringLiteral("[0-9]{3}$"));
-    QString csv = QStringLiteral("folder,set,item1,item2,item3,item4,item5,total\n");
+    const bool json = line.isSet(QStringLiteral("json"));
+    QString out =
+        json ? QString() : QStringLiteral("folder,set,item1,item2,item3,item4,item5,total\n");
     const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& folder : folders) {
         const QRegularExpressionMatch match = setDigits.match(folder);
         if (!match.hasMatch()) continue;
         const int setNo = match.captured().toInt();
         std::array<QString, 6> notes;
+        PaperDetail detail;
         std::optional<PaperGrade> grade;
         if (hasSet(*bank, setNo, error)) {
-            grade = gradeFolder(*bank, setNo, root.filePath(folder), notes, error);
+            grade = gradeFolder(*bank, setNo, root.filePath(folder), notes,
+                                json ? &detail : nullptr, error);
         }
         if (!grade) return line.fail(folder + QStringLiteral(": ") + error);
-        csv += csvField(folder) + QChar(',') + QString::number(setNo);
-        for (int item = 1; item <= 5; ++item) {
-            csv += QChar(',') + QString::number(grade->scores[static_cast<size_t>(item)]);
+        if (json) {
+            out += jsonReport(*grade, setNo, notes, detail, folder);
+            continue;
         }
-        csv += QChar(',') + QString::number(grade->total) + QChar('\n');
+        out += csvField(folder) + QChar(',') + QString::number(setNo);
+        for (int item = 1; item <= 5; ++item) {
+            out += QChar(',') + QString::number(grade->scores[static_cast<size_t>(item)]);
+        }
+        out += QChar(',') + QString::number(grade->total) + QChar('\n');
     }
     // Printed only when every folder was graded, so a failure leaves no partial table.
-    QTextStream(stdout) << csv;
+    QTextStream(stdout) << out;
     return 0;
 }
 

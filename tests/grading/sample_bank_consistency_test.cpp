@@ -22,15 +22,13 @@ struct SampleItem {
 };
 
 QJsonObject gradeJson(const QString& dir, int setNo) {
-    const AdminRun run = runAdmin(
-        {"grade", "--bank", kSampleBank, "--set", QString::number(setNo), "--dir", dir, "--json"});
+    const AdminRun run = runOnSet({"grade"}, kSampleBank, setNo, dir, {"--json"});
     EXPECT_EQ(run.exitCode, 0) << "set " << setNo << ": " << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
 }
 
 void runPaper(const char* step, const QString& dir, int setNo) {
-    const AdminRun run = runAdmin(
-        {"paper", step, "--bank", kSampleBank, "--set", QString::number(setNo), "--dir", dir});
+    const AdminRun run = runOnSet({"paper", step}, kSampleBank, setNo, dir);
     ASSERT_EQ(run.exitCode, 0) << "paper " << step << ", set " << setNo << ": "
                                << run.err.toStdString();
 }

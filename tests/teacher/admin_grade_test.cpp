@@ -22,6 +22,25 @@ class AdminGradeTest : public GradingTest {
         bankPath_ = drive_.root() + QStringLiteral("/vb9708.mdb");
     }
 
+    QString labRoot() const { return drive_.root() + QStringLiteral("/lab"); }
+
+    void writeLabFile(const QString& path, const QByteArray& bytes) const {
+        const QString full = labRoot() + QChar('/') + path;
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // Two student folders of set 1 ("," sorts before the digits) and what is not one.
+    void writeLab() const {
+        writeLabFile("27010001/sjt1.frm", "caption");
+        writeLabFile("27010001/sjt2.frm", "x");
+        writeLabFile("2701,9001/sjt2.frm", "x");
+        writeLabFile("notes/sjt2.frm", "x");
+        writeLabFile("28000001.txt", "not a folder");
+    }
+
     QString bankPath_;
 };
 
@@ -74,20 +93,95 @@ TEST_F(AdminGradeTest, JsonCarriesScoresMaximaNotesAndRows) {
     EXPECT_EQ(rows[5].toString(), QStringLiteral("总分   100       8      第1套题"));
 }
 
+TEST_F(AdminGradeTest, JsonEndsWithTheDetailOfEachItem) {
+    writeStudentFile(QStringLiteral("sjt1.frm"), "Begin\r\n   Caption = \"x\"\r\n");
+    writeStudentFile(QStringLiteral("out.txt"), "a\r\n");
+    const AdminRun run =
+        runAdmin({"grade", "--bank", bankPath_, "--set", "1", "--dir", folder(), "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // The keys the report had, then the new one last.
+    const qsizetype rows = run.out.indexOf(QStringLiteral("], \"rows\": ["));
+    const qsizetype detailAt = run.out.indexOf(QStringLiteral("], \"detail\": [{\"item\": 1, "));
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\"set\": 1, \"total\": ")));
+    EXPECT_GT(rows, 0);
+    EXPECT_GT(detailAt, rows);
+    const QJsonArray detail =
+        QJsonDocument::fromJson(run.out.toUtf8()).object().value("detail").toArray();
+    ASSERT_EQ(detail.size(), 5);
+
+    const QJsonObject design = detail[0].toObject().value("design").toObject();
+    EXPECT_EQ(design.value("file").toString(), QStringLiteral("sjt1.frm"));
+    EXPECT_EQ(design.value("status").toString(), QStringLiteral("read"));
+    EXPECT_EQ(design.value("matched").toInt(), 2);
+    EXPECT_EQ(design.value("runCounter").toInt(), 2);
+    const QJsonArray segments = design.value("segments").toArray();
+    ASSERT_EQ(segments.size(), 2);
+    EXPECT_EQ(segments[0].toObject(), (QJsonObject{{"wanted", "caption"},
+                                                   {"found", true},
+                                                   {"ordered", false},
+                                                   {"last", false},
+                                                   {"place", "found"},
+                                                   {"text", "Caption"},
+                                                   {"line", 2}}));
+    EXPECT_TRUE(segments[1].toObject().value("last").toBool());
+    EXPECT_TRUE(detail[0].toObject().value("output").isNull());
+
+    // Item 2 has no form; out.txt holds one line, the wrong result for item 3 and one of the
+    // two lines item 5 wants.
+    EXPECT_EQ(detail[1].toObject().value("design").toObject().value("status").toString(),
+              QStringLiteral("missing"));
+    EXPECT_EQ(detail[2].toObject().value("output").toObject(),
+              (QJsonObject{{"kind", "C"},
+                           {"file", "out.txt"},
+                           {"status", "read"},
+                           {"got", "a"},
+                           {"accepted", QJsonArray{"6"}},
+                           {"matched", false}}));
+    const QJsonObject multi = detail[4].toObject().value("output").toObject();
+    EXPECT_EQ(multi.value("kind").toString(), QStringLiteral("T"));
+    EXPECT_EQ(multi.value("file").toString(), QStringLiteral("out.txt"));
+    const QJsonArray lines = multi.value("lines").toArray();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].toObject(),
+              (QJsonObject{{"expected", "a"}, {"got", "a"}, {"present", true}, {"matched", true}}));
+    EXPECT_EQ(
+        lines[1].toObject(),
+        (QJsonObject{{"expected", "b"}, {"got", ""}, {"present", false}, {"matched", false}}));
+    EXPECT_EQ(detail[4].toObject().value("type").toString(), QStringLiteral("T"));
+    EXPECT_TRUE(detail[4].toObject().value("record").toBool());
+}
+
+TEST_F(AdminGradeTest, GradeAllJsonIsOneReportPerFolderAndLine) {
+    writeLab();
+    const QString root = labRoot();
+    const AdminRun run = runAdmin({"grade-all", "--bank", bankPath_, "--root", root, "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QChar('\n'));
+    ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+    EXPECT_EQ(lines[2], QString()) << "every report ends its line";
+    const std::pair<const char*, int> folders[] = {{"2701,9001", 15}, {"27010001", 30}};
+    for (qsizetype i = 0; i < 2; ++i) {
+        const auto& [name, total] = folders[i];
+        // The folder first, then what grade --json prints for it.
+        const AdminRun one = runAdmin({"grade", "--bank", bankPath_, "--set", "1", "--dir",
+                                       root + QChar('/') + name, "--json"});
+        EXPECT_EQ(lines[i] + QChar('\n'),
+                  QStringLiteral("{\"folder\": \"%1\", ").arg(name) + one.out.mid(1))
+            << name;
+        const QJsonObject report = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+        EXPECT_EQ(report.value("folder").toString(), QString::fromUtf8(name));
+        EXPECT_EQ(report.value("total").toInt(), total) << name;
+        const QJsonArray items = report.value("items").toArray();
+        ASSERT_EQ(items.size(), 5);
+        EXPECT_TRUE(items[0].toObject().contains("notes"));
+        EXPECT_EQ(report.value("detail").toArray().size(), 5);
+    }
+}
+
 TEST_F(AdminGradeTest, GradeAllListsEveryFolderEndingInASetNumber) {
-    const QString root = drive_.root() + QStringLiteral("/lab");
-    const auto write = [&](const QString& path, const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    // Folders come in name order; "," sorts before the digits.
-    write(root + "/27010001/sjt1.frm", "caption");
-    write(root + "/27010001/sjt2.frm", "x");
-    write(root + "/2701,9001/sjt2.frm", "x");
-    write(root + "/notes/sjt2.frm", "x");
-    write(root + "/28000001.txt", "not a folder");
+    writeLab();
+    const QString root = labRoot();
+    // Folders come in name order.
     const AdminRun run = runAdmin({"grade-all", "--bank", bankPath_, "--root", root});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("folder,set,item1,item2,item3,item4,item5,total\n"
@@ -95,7 +189,7 @@ TEST_F(AdminGradeTest, GradeAllListsEveryFolderEndingInASetNumber) {
                                       "27010001,1,15,15,0,0,0,30\n"));
 
     // A folder of a set the bank lacks is no paper of zero points: the run fails, naming it.
-    write(root + "/27012002/sjt2.frm", "x");
+    writeLabFile("27012002/sjt2.frm", "x");
     const AdminRun stray = runAdmin({"grade-all", "--bank", bankPath_, "--root", root});
     EXPECT_EQ(stray.exitCode, 1);
     EXPECT_EQ(stray.out, QString());
@@ -118,8 +212,8 @@ TEST_F(AdminGradeTest, BadArgumentsFailWithOneLine) {
          "grade: --set given more than once"},
         {{"grade", "--bank", bankPath_, "--set", "1", "--dir", folder(), "extra"},
          "grade: unexpected argument: extra"},
-        {{"grade-all", "--bank", bankPath_, "--root", folder(), "--json"},
-         "grade-all: Unknown option 'json'."},
+        {{"grade-all", "--bank", bankPath_, "--root", folder(), "--xml"},
+         "grade-all: Unknown option 'xml'."},
         {{"grade-all", "--bank", bankPath_, "--root"}, "grade-all: Missing value after '--root'."},
     };
     for (const auto& [args, message] : cases) {

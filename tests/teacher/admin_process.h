@@ -38,4 +38,12 @@ inline AdminRun runAdmin(const QStringList& args) {
     return run;
 }
 
+// A command on one set of a bank and one exam folder: {"paper", "write"}, {"grade"}, ...
+inline AdminRun runOnSet(const QStringList& command, const QString& bank, int setNo,
+                         const QString& dir, const QStringList& more = {}) {
+    return runAdmin(command +
+                    QStringList{"--bank", bank, "--set", QString::number(setNo), "--dir", dir} +
+                    more);
+}
+
 }  // namespace qv::test
