@@ -73,6 +73,26 @@ TEST_F(ScoreWindowTest, ReferenceAnswersScoreFullMarksInTheDrawnSet) {
     });
 }
 
+// The points and what differed go to whoever shows the answers (the flow records the detail).
+TEST_F(ScoreWindowTest, ReportsThePointsWithWhatDiffered) {
+    QDir().mkpath(studentHost());
+    FrmScore& score = Forms::get<FrmScore>();
+    PaperGrade reported;
+    QString detail;
+    int reports = 0;
+    QObject::connect(&score, &FrmScore::graded, [&](const PaperGrade& grade, const QString& text) {
+        ++reports;
+        reported = grade;
+        detail = text;
+    });
+    score.Timer1->fire();
+    ASSERT_EQ(reports, 1);
+    EXPECT_EQ(reported.total, 0);
+    EXPECT_TRUE(detail.contains(QStringLiteral("sjt1.frm"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("没有这个文件"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("第5题"))) << detail.toStdString();
+}
+
 TEST_F(ScoreWindowTest, ClickingTheWaitingTextEndsTheProgram) {
     FrmScore& score = Forms::get<FrmScore>();
     score.show();

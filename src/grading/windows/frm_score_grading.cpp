@@ -2,6 +2,7 @@
 
 #include "exam/exam_state.h"
 #include "exam/vocabulary.h"
+#include "grading/detail_text.h"
 #include "grading/paper_grading.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -78,7 +79,11 @@ void FrmScore::Timer1_Timer() {
         Forms::unload(this);
         return;
     }
-    emit graded(gradePaper(contextFromExamState(ExamState::get())), QString());
+    PaperDetail detail;
+    GradingContext context = contextFromExamState(ExamState::get());
+    context.detail = &detail;
+    const PaperGrade grade = gradePaper(context);
+    emit graded(grade, paperDetailText(detail));
 }
 
 void FrmScore::Label1_Click() {
