@@ -2,7 +2,9 @@
 # Start-up time to the first window mapped under Xvfb, and peak memory at that point, of quorvane
 # (its start screen) against a minimal Qt Widgets program showing one window, measured side by
 # side in the same run, alternating. A third column, minimal --text, shows one line of Chinese
-# text: what any window with text costs (fontconfig and a CJK font).
+# text: what any window with text costs (fontconfig and a CJK font). The fourth, minimal --faces,
+# shows a line in each of the start screen's two faces: the floor of the start screen, against
+# which the goals are set (time <= 1.2x, memory <= 1.1x).
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (starts its own Xvfb + openbox)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,7 +47,7 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-q_times=(); q_mem=(); m_times=(); m_mem=(); t_times=(); t_mem=()
+q_times=(); q_mem=(); m_times=(); m_mem=(); t_times=(); t_mem=(); f_times=(); f_mem=()
 for _ in $(seq 1 "$runs"); do
     read -r t m < <(measure "Minimal" "$build/bench/minimal_window")
     m_times+=("$t"); m_mem+=("$m")
@@ -53,14 +55,20 @@ for _ in $(seq 1 "$runs"); do
     q_times+=("$t"); q_mem+=("$m")
     read -r t m < <(measure "Minimal" "$build/bench/minimal_window" --text)
     t_times+=("$t"); t_mem+=("$m")
+    read -r t m < <(measure "Minimal" "$build/bench/minimal_window" --faces)
+    f_times+=("$t"); f_mem+=("$m")
 done
-qt=$(printf '%s\n' "${q_times[@]}" | median); mt=$(printf '%s\n' "${m_times[@]}" | median)
-qm=$(printf '%s\n' "${q_mem[@]}" | median); mm=$(printf '%s\n' "${m_mem[@]}" | median)
-tt=$(printf '%s\n' "${t_times[@]}" | median); tm=$(printf '%s\n' "${t_mem[@]}" | median)
+med() { printf '%s\n' "$@" | median; }
+qt=$(med "${q_times[@]}"); mt=$(med "${m_times[@]}"); tt=$(med "${t_times[@]}")
+ft=$(med "${f_times[@]}")
+qm=$(med "${q_mem[@]}"); mm=$(med "${m_mem[@]}"); tm=$(med "${t_mem[@]}"); fm=$(med "${f_mem[@]}")
 ratio() { awk "BEGIN{printf \"%.2f\", $1/$2}"; }
 verdict() { awk "BEGIN{print ($1 <= $2) ? \"met\" : \"MISSED\"}"; }
-r=$(ratio "$qt" "$mt")
-echo "start-up to mapped (median of $runs): quorvane ${qt} ms, minimal ${mt} ms, ratio $r" \
-    "(goal <= 1.3): $(verdict "$r" 1.3); minimal --text ${tt} ms, ratio $(ratio "$qt" "$tt")"
-echo "peak memory at the start screen (median of $runs): quorvane ${qm} KiB, minimal ${mm} KiB," \
-    "ratio $(ratio "$qm" "$mm"); minimal --text ${tm} KiB, ratio $(ratio "$qm" "$tm")"
+rt=$(ratio "$qt" "$ft")
+rm_=$(ratio "$qm" "$fm")
+echo "start-up to mapped (median of $runs): quorvane ${qt} ms; minimal ${mt} ms," \
+    "ratio $(ratio "$qt" "$mt"); minimal --text ${tt} ms, ratio $(ratio "$qt" "$tt");" \
+    "minimal --faces ${ft} ms, ratio $rt (goal <= 1.2): $(verdict "$rt" 1.2)"
+echo "peak memory at the start screen (median of $runs): quorvane ${qm} KiB; minimal ${mm} KiB," \
+    "ratio $(ratio "$qm" "$mm"); minimal --text ${tm} KiB, ratio $(ratio "$qm" "$tm");" \
+    "minimal --faces ${fm} KiB, ratio $rm_ (goal <= 1.1): $(verdict "$rm_" 1.1)"

@@ -77,10 +77,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Not found by shlibdeps: the X11 platform plugin Qt loads at run time, Qt's own Chinese texts,
-# the faces that stand in for 宋体 and 黑体, and xdg-open for the help file and web pages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-translations-l10n, fonts-arphic-uming, fonts-wqy-microhei, xdg-utils")
+# Not found by shlibdeps: the X11 platform plugin Qt loads at run time, the database engine the
+# programs load when they first open a bank, Qt's own Chinese texts, the faces that stand in for
+# 宋体 and 黑体, and xdg-open for the help file and web pages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsqlcipher0, qt6-translations-l10n, \
+fonts-arphic-uming, fonts-wqy-microhei, xdg-utils")
 # The IDE the student writes the answers in is a 32-bit program run through wine: wine32 is
 # Multi-Arch: foreign, so wine32:i386 satisfies it (with the i386 architecture enabled); wine
 # runs the IDE under zh_CN.UTF-8, which locales generates. The help file opens in xchm, which a

@@ -19,11 +19,15 @@ QFont chineseFont(int pixelSize, bool bold, const QString& family) {
 QPixmap gradient(QSize size, const QColor& top, const QColor& bottom) {
     QPixmap pixmap(size);
     QPainter painter(&pixmap);
+    paintGradient(painter, size, top, bottom);
+    return pixmap;
+}
+
+void paintGradient(QPainter& painter, QSize size, const QColor& top, const QColor& bottom) {
     QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0, top);
     fill.setColorAt(1, bottom);
-    painter.fillRect(pixmap.rect(), fill);
-    return pixmap;
+    painter.fillRect(QRect(QPoint(0, 0), size), fill);
 }
 
 QPixmap buttonFace(QSize size, const QString& caption, const QColor& base, bool highlighted,
@@ -31,8 +35,14 @@ QPixmap buttonFace(QSize size, const QString& caption, const QColor& base, bool 
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    paintButtonFace(painter, size, caption, base, highlighted, pixelSize);
+    return pixmap;
+}
+
+void paintButtonFace(QPainter& painter, QSize size, const QString& caption, const QColor& base,
+                     bool highlighted, int pixelSize) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(pixmap.rect()).adjusted(1, 1, -1, -1);
+    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
     QPainterPath path;
     path.addRoundedRect(face, face.height() / 2.5, face.height() / 2.5);
     const QColor light = highlighted ? base.lighter(165) : base.lighter(125);
@@ -47,7 +57,6 @@ QPixmap buttonFace(QSize size, const QString& caption, const QColor& base, bool 
     painter.setFont(chineseFont(pixelSize, true));
     painter.setPen(highlighted ? QColor(120, 40, 0) : Qt::white);
     painter.drawText(face, Qt::AlignCenter, caption);
-    return pixmap;
 }
 
 }  // namespace qv::pictures

@@ -7,10 +7,9 @@
 
 namespace qv::pictures {
 
-QPixmap startBackground() {
-    const QSize size(640, 455);
-    QPixmap pixmap = gradient(size, QColor(18, 92, 170), QColor(10, 44, 96));
-    QPainter painter(&pixmap);
+void paintStartBackground(QPainter& painter) {
+    const QSize size = kStartBackgroundSize;
+    paintGradient(painter, size, QColor(18, 92, 170), QColor(10, 44, 96));
     painter.setRenderHint(QPainter::Antialiasing);
     // A faint grid of "keys" behind the title, like a keyboard seen from above.
     painter.setPen(QPen(QColor(255, 255, 255, 22), 1));
@@ -35,15 +34,16 @@ QPixmap startBackground() {
     painter.setPen(QPen(QColor(255, 255, 255, 90), 2));
     painter.setBrush(QColor(0, 0, 0, 50));
     painter.drawRoundedRect(QRectF(100, 372, 440, 56), 28, 28);
-    return pixmap;
 }
 
-QPixmap startEnterButton(bool highlighted) {
-    return buttonFace(QSize(105, 33), QStringLiteral("进入考试"), QColor(30, 140, 60), highlighted);
+void paintStartEnterButton(QPainter& painter, bool highlighted) {
+    paintButtonFace(painter, kStartButtonSize, QStringLiteral("进入考试"), QColor(30, 140, 60),
+                    highlighted);
 }
 
-QPixmap startExitButton(bool highlighted) {
-    return buttonFace(QSize(105, 33), QStringLiteral("退出系统"), QColor(170, 50, 40), highlighted);
+void paintStartExitButton(QPainter& painter, bool highlighted) {
+    paintButtonFace(painter, kStartButtonSize, QStringLiteral("退出系统"), QColor(170, 50, 40),
+                    highlighted);
 }
 
 }  // namespace qv::pictures

@@ -1,11 +1,10 @@
 #include "site_server.h"
 
+#include "platform/stream_socket.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 namespace qv {
@@ -63,7 +62,7 @@ bool SiteServer::isListening() const {
 }
 
 quint16 SiteServer::port() const {
-    return isListening() ? server_->serverPort() : 0;
+    return isListening() ? server_->port() : 0;
 }
 
 QString SiteServer::address(const QString& path) {
@@ -74,34 +73,26 @@ QString SiteServer::address(const QString& path) {
 bool SiteServer::ensureStarted() {
     if (isListening()) return true;
     if (server_ == nullptr) {
-        server_ = new QTcpServer(this);
-        connect(server_, &QTcpServer::newConnection, this, &SiteServer::acceptConnections);
+        server_ = new StreamServer(this);
+        connect(server_, &StreamServer::accepted, this, &SiteServer::serve);
     }
-    return server_->listen(QHostAddress::LocalHost, kPreferredPort) ||
-           server_->listen(QHostAddress::LocalHost, 0);
+    return server_->listenLoopback(kPreferredPort) || server_->listenLoopback(0);
 }
 
-void SiteServer::acceptConnections() {
-    while (QTcpSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        // A client that never finishes its request does not keep the socket forever.
-        QTimer::singleShot(kIdleTimeoutMs, socket, [socket] { socket->abort(); });
-    }
+void SiteServer::serve(StreamConnection* client) {
+    connect(client, &StreamConnection::received, this, [this, client] { readRequest(client); });
+    // A client that never finishes its request does not keep the socket forever.
+    QTimer::singleShot(kIdleTimeoutMs, client, &StreamConnection::abort);
 }
 
-void SiteServer::readRequest(QTcpSocket* socket) {
-    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+void SiteServer::readRequest(StreamConnection* client) {
+    const QByteArray& head = client->input();
     const qsizetype end = head.indexOf("\r\n\r\n");
-    if (end < 0 && head.size() <= kMaxRequestHead) {
-        socket->setProperty("head", head);
-        return;
-    }
-    socket->disconnect(this);
-    socket->write(end < 0 ? reply("431 Request Header Fields Too Large",
-                                  errorPage("431 Request Header Fields Too Large"), true)
-                          : respond(head.left(end)));
-    socket->disconnectFromHost();
+    if (end < 0 && head.size() <= kMaxRequestHead) return;
+    client->send(end < 0 ? reply("431 Request Header Fields Too Large",
+                                 errorPage("431 Request Header Fields Too Large"), true)
+                         : respond(head.left(end)));
+    client->closeWhenSent();
 }
 
 QByteArray SiteServer::respond(const QByteArray& requestHead) const {

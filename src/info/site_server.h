@@ -6,10 +6,10 @@
 
 #include <vector>
 
-class QTcpServer;
-class QTcpSocket;
-
 namespace qv {
+
+class StreamConnection;
+class StreamServer;
 
 // One page of the program's site: the address path the program opens and the shipped file
 // (relative to the site folder) that answers it.
@@ -44,11 +44,11 @@ class SiteServer : public QObject {
 
   private:
     bool ensureStarted();
-    void acceptConnections();
-    void readRequest(QTcpSocket* socket);
+    void serve(StreamConnection* client);
+    void readRequest(StreamConnection* client);
 
     QString root_;
-    QTcpServer* server_ = nullptr;
+    StreamServer* server_ = nullptr;
 };
 
 }  // namespace qv

@@ -1,25 +1,24 @@
 #include "database.h"
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
+#include "sqlcipher_library.h"
 
 namespace qv {
 namespace {
 
 QString engineMessage(sqlite3* db, const QString& what) {
     return what + QStringLiteral(": ") +
-           QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+           QString::fromUtf8(db ? sqlCipher().errmsg(db) : "out of memory");
 }
 
 class Statement {
   public:
     Statement(sqlite3* db, const QString& sql) : db_(db) {
         const QByteArray text = sql.toUtf8();
-        const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()),
-                                          &stmt_, nullptr);
+        const int rc = sqlCipher().prepare_v2(db, text.constData(), static_cast<int>(text.size()),
+                                              &stmt_, nullptr);
         if (rc != SQLITE_OK) throw DatabaseError(engineMessage(db, QStringLiteral("query")), rc);
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() { sqlCipher().finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -28,13 +27,13 @@ class Statement {
         for (const QVariant& v : values) {
             int rc = SQLITE_OK;
             if (v.isNull()) {
-                rc = sqlite3_bind_null(stmt_, index);
+                rc = sqlCipher().bind_null(stmt_, index);
             } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-                rc = sqlite3_bind_int64(stmt_, index, v.toLongLong());
+                rc = sqlCipher().bind_int64(stmt_, index, v.toLongLong());
             } else {
                 const QByteArray utf8 = v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt_, index, utf8.constData(),
-                                       static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+                rc = sqlCipher().bind_text(stmt_, index, utf8.constData(),
+                                           static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
             }
             if (rc != SQLITE_OK)
                 throw DatabaseError(engineMessage(db_, QStringLiteral("bind")), rc);
@@ -44,7 +43,7 @@ class Statement {
 
     // Returns true while a row is available.
     bool step() {
-        const int rc = sqlite3_step(stmt_);
+        const int rc = sqlCipher().step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         throw DatabaseError(engineMessage(db_, QStringLiteral("query")), rc);
@@ -58,16 +57,16 @@ class Statement {
 };
 
 QVariant columnValue(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
+    switch (sqlCipher().column_type(stmt, column)) {
         case SQLITE_NULL:
             return QVariant();
         case SQLITE_INTEGER:
-            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, column)));
+            return QVariant(static_cast<qlonglong>(sqlCipher().column_int64(stmt, column)));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(stmt, column));
+            return QVariant(sqlCipher().column_double(stmt, column));
         default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            const int bytes = sqlite3_column_bytes(stmt, column);
+            const auto* text = reinterpret_cast<const char*>(sqlCipher().column_text(stmt, column));
+            const int bytes = sqlCipher().column_bytes(stmt, column);
             return QVariant(QString::fromUtf8(text, bytes));
         }
     }
@@ -99,7 +98,7 @@ Connection::~Connection() {
 void Connection::openFile(const QString& hostPath, int flags) {
     close();
     const QByteArray path = hostPath.toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &db_, flags, nullptr);
+    const int rc = sqlCipher().open_v2(path.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = engineMessage(db_, QStringLiteral("open ") + hostPath);
         close();
@@ -110,7 +109,7 @@ void Connection::openFile(const QString& hostPath, int flags) {
 void Connection::open(const QString& hostPath, const QString& key, bool create) {
     openFile(hostPath, create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
     const QByteArray keyBytes = key.toUtf8();
-    const int rc = sqlite3_key(db_, keyBytes.constData(), static_cast<int>(keyBytes.size()));
+    const int rc = sqlCipher().key(db_, keyBytes.constData(), static_cast<int>(keyBytes.size()));
     if (rc != SQLITE_OK) {
         const QString message = engineMessage(db_, QStringLiteral("key ") + hostPath);
         close();
@@ -123,11 +122,11 @@ void Connection::openWithoutKey(const QString& hostPath) {
 }
 
 void Connection::setBusyTimeout(int milliseconds) {
-    if (db_ != nullptr) sqlite3_busy_timeout(db_, milliseconds);
+    if (db_ != nullptr) sqlCipher().busy_timeout(db_, milliseconds);
 }
 
 qint64 Connection::lastInsertRowId() const {
-    return db_ != nullptr ? sqlite3_last_insert_rowid(db_) : 0;
+    return db_ != nullptr ? sqlCipher().last_insert_rowid(db_) : 0;
 }
 
 void Connection::verify() {
@@ -136,7 +135,7 @@ void Connection::verify() {
 
 void Connection::close() {
     if (db_ != nullptr) {
-        sqlite3_close_v2(db_);
+        sqlCipher().close_v2(db_);
         db_ = nullptr;
     }
 }
@@ -146,9 +145,9 @@ RecordSet Connection::query(const QString& sql, const std::vector<QVariant>& val
     Statement stmt(db_, sql);
     stmt.bind(values);
     QStringList names;
-    const int columns = sqlite3_column_count(stmt.get());
+    const int columns = sqlCipher().column_count(stmt.get());
     for (int c = 0; c < columns; ++c)
-        names.append(QString::fromUtf8(sqlite3_column_name(stmt.get(), c)));
+        names.append(QString::fromUtf8(sqlCipher().column_name(stmt.get(), c)));
     std::vector<std::vector<QVariant>> rows;
     while (stmt.step()) {
         std::vector<QVariant> row;

@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include "paths.h"
+#include "stream_socket.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -8,37 +9,56 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace qv {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QByteArray kFrontRequest = QByteArrayLiteral("front\n");
 const QByteArray kFrontAnswer = QByteArrayLiteral("ok\n");
+// How often a later start tries again while the running program is not listening yet.
+constexpr auto kConnectRetry = 50ms;
+// A client that never finishes its request does not keep its socket beyond this.
+constexpr auto kClientLimit = 10s;
 
-// Waits in a local event loop until done() holds or the deadline passes, so that the answer
-// can come from this very thread as well as from another process.
-template <class Done>
-bool waitUntil(const QDeadlineTimer& deadline, Done done) {
-    if (done()) return true;
+// Runs this thread's events until the deadline, or until the connection has a whole line or
+// ends: the answer can come from this very thread as well as from another process.
+void runEvents(const QDeadlineTimer& deadline, StreamConnection* connection = nullptr) {
     QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired()) loop.quit();
-    });
-    tick.start();
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (connection != nullptr) {
+        if (!connection->isOpen() || connection->input().contains('\n')) return;
+        QObject::connect(connection, &StreamConnection::received, &loop, [connection, &loop] {
+            if (connection->input().contains('\n')) loop.quit();
+        });
+        QObject::connect(connection, &StreamConnection::finished, &loop, &QEventLoop::quit);
+    }
+    limit.start(std::max<qint64>(0, deadline.remainingTime()));
     loop.exec();
-    return done();
+}
+
+// The folder holds only this user's sockets when it is a folder, not a link, of this user that
+// nobody else may enter; made when missing and asked to.
+bool privateFolder(const QString& folder, bool make) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (make && ::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 }  // namespace
@@ -48,15 +68,20 @@ QString instanceLockFile() {
 }
 
 QString SingleInstance::socketFor(const QString& lockFile) {
-    // Unix socket paths are short, and the prefix may lie deep: the socket is named by a hash
-    // of the lock file's real path, in this user's runtime folder.
+    // Socket paths are short, and the prefix may lie deep: the socket is named by a hash of the
+    // lock file's real path, in a folder of this user's in the runtime folder (or the temporary
+    // one, when the runtime folder is missing or too deep for a socket path).
     const QString where = QFileInfo(lockFile).absoluteFilePath();
     const QByteArray hash =
         QCryptographicHash::hash(QFile::encodeName(where), QCryptographicHash::Sha1).toHex();
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::tempPath();
-    return folder + QStringLiteral("/quorvane-%1-%2.sock")
-                        .arg(QString::number(::getuid()), QString::fromLatin1(hash.left(16)));
+    const QString name = QStringLiteral("/quorvane-%1/%2.sock")
+                             .arg(QString::number(::geteuid()), QString::fromLatin1(hash.left(16)));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir() &&
+        QFile::encodeName(runtime + name).size() < qsizetype(sizeof(sockaddr_un::sun_path))) {
+        return runtime + name;
+    }
+    return QDir::tempPath() + name;
 }
 
 SingleInstance::SingleInstance(const QString& lockFile, QObject* parent)
@@ -92,34 +117,39 @@ SingleInstance::~SingleInstance() {
 
 void SingleInstance::listen() {
     const QString socket = socketFor(lockFile_);
-    // Whatever lies there was left by a program that is gone: the lock is ours.
-    QLocalServer::removeServer(socket);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(socket)) {
-        qWarning("quorvane: cannot listen on %s: %s", qUtf8Printable(socket),
-                 qUtf8Printable(server_->errorString()));
+    if (!privateFolder(QFileInfo(socket).path(), true)) {
+        qWarning(
+            "quorvane: %s is not a private folder of this user; a later start cannot reach "
+            "this one",
+            qUtf8Printable(QFileInfo(socket).path()));
         return;
     }
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    // Whatever lies there was left by a program that is gone: the lock is ours. (unlink removes
+    // a link itself, never what it points to.)
+    ::unlink(QFile::encodeName(socket).constData());
+    server_ = new StreamServer(this);
+    if (!server_->listenLocal(socket)) {
+        qWarning("quorvane: cannot listen on %s: %s", qUtf8Printable(socket),
+                 qUtf8Printable(server_->errorString()));
+        delete server_;
+        server_ = nullptr;
+        return;
+    }
+    connect(server_, &StreamServer::accepted, this, &SingleInstance::answer);
 }
 
-void SingleInstance::answer() {
-    while (QLocalSocket* client = server_->nextPendingConnection()) {
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        const auto serve = [this, client] {
-            if (!client->canReadLine()) return;
-            if (client->readLine() == kFrontRequest) {
-                emit frontRequested();
-                client->write(kFrontAnswer);
-                client->flush();
-            }
-            client->disconnectFromServer();
-        };
-        connect(client, &QLocalSocket::readyRead, this, serve);
-        // The request may have arrived with the connection.
-        serve();
-    }
+void SingleInstance::answer(StreamConnection* client) {
+    QTimer::singleShot(kClientLimit, client, &StreamConnection::abort);
+    connect(client, &StreamConnection::received, this, [this, client] {
+        const QByteArray& input = client->input();
+        const qsizetype end = input.indexOf('\n');
+        if (end < 0 && input.size() < kFrontRequest.size()) return;
+        if (end >= 0 && input.left(end + 1) == kFrontRequest) {
+            emit frontRequested();
+            client->send(kFrontAnswer);
+        }
+        client->closeWhenSent();
+    });
 }
 
 bool SingleInstance::askRunningProgramToFront(std::chrono::milliseconds limit) {
@@ -127,34 +157,28 @@ bool SingleInstance::askRunningProgramToFront(std::chrono::milliseconds limit) {
     const QString socket = socketFor(lockFile_);
     // The running program may have taken the lock a moment ago and not be listening yet.
     while (!deadline.hasExpired()) {
-        QLocalSocket client;
-        client.connectToServer(socket);
-        const bool connected = waitUntil(deadline, [&client] {
-            return client.state() == QLocalSocket::ConnectedState ||
-                   client.state() == QLocalSocket::UnconnectedState;
-        });
-        if (!connected || client.state() != QLocalSocket::ConnectedState) {
-            waitUntil(QDeadlineTimer(std::min<qint64>(50, deadline.remainingTime())),
-                      [] { return false; });
+        std::unique_ptr<StreamConnection> client;
+        if (privateFolder(QFileInfo(socket).path(), false)) {
+            client = StreamConnection::connectLocal(socket);
+        }
+        if (client == nullptr) {
+            runEvents(
+                QDeadlineTimer(std::min<qint64>(kConnectRetry.count(), deadline.remainingTime())));
             continue;
         }
-        client.write(kFrontRequest);
-        client.flush();
-        QByteArray reply;
-        waitUntil(deadline, [&client, &reply] {
-            reply += client.readAll();
-            return reply.endsWith('\n') || client.state() == QLocalSocket::UnconnectedState;
-        });
-        return reply == kFrontAnswer;
+        client->send(kFrontRequest);
+        runEvents(deadline, client.get());
+        return client->input() == kFrontAnswer;
     }
     return false;
 }
 
 void SingleInstance::release() {
     if (server_ != nullptr) {
-        server_->close();
         delete server_;
         server_ = nullptr;
+        // Ours for as long as the lock is.
+        ::unlink(QFile::encodeName(socketFor(lockFile_)).constData());
     }
     if (fd_ >= 0) {
         ::close(fd_);

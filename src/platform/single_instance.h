@@ -5,15 +5,17 @@
 
 #include <chrono>
 
-class QLocalServer;
-
 namespace qv {
+
+class StreamConnection;
+class StreamServer;
 
 // One running program per user and drive C. The running program holds a lock on a file beside
 // drive C for as long as it lives (the system drops the lock with the process, after a crash
 // too, so a stale lock never blocks a start) and listens on a local socket of this user; a
 // later start finds the lock held and asks the running program, over that socket, to come to
-// the front.
+// the front. The socket lies in a folder of this user's that nobody else may enter, so neither
+// end talks to a socket or follows a link someone else has put there.
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
@@ -45,12 +47,12 @@ class SingleInstance : public QObject {
 
   private:
     void listen();
-    void answer();
+    void answer(StreamConnection* client);
 
     QString lockFile_;
     int fd_ = -1;
     Role role_ = Role::Unguarded;
-    QLocalServer* server_ = nullptr;
+    StreamServer* server_ = nullptr;
 };
 
 // The lock file of this user's drive C: beside drive_c, in the prefix.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace qv {
 
@@ -85,9 +86,24 @@ VbImage::VbImage(QWidget* parent, const QPixmap& picture) : VbLabel(parent) {
     setPicture(picture);
 }
 
+VbImage::VbImage(QWidget* parent, QSize size, Painting painting)
+    : VbLabel(parent), painting_(std::move(painting)) {
+    resize(size);
+}
+
 void VbImage::setPicture(const QPixmap& picture) {
+    painting_ = nullptr;
     setPixmap(picture);
     if (!picture.isNull()) resize(picture.size());
+}
+
+void VbImage::paintEvent(QPaintEvent* event) {
+    if (!painting_) {
+        VbLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painting_(painter);
 }
 
 VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {}

@@ -4,6 +4,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <functional>
+
+class QPainter;
+
 namespace qv {
 
 // A label as the forms use it: a caption, a click and a pointer-move event. It takes the
@@ -41,12 +45,23 @@ class VbLabel : public QLabel {
     quint32 foreColor_ = 0;
 };
 
-// A picture used as a button or a highlight: the same events as a label.
+// A picture used as a button or a highlight: the same events as a label. A picture given as a
+// painting is drawn where and when it is shown instead of being kept as pixels: a large one
+// holds no memory of its own and costs nothing before its window appears.
 class VbImage : public VbLabel {
     Q_OBJECT
   public:
+    using Painting = std::function<void(QPainter&)>;
+
     explicit VbImage(QWidget* parent = nullptr, const QPixmap& picture = QPixmap());
+    VbImage(QWidget* parent, QSize size, Painting painting);
     void setPicture(const QPixmap& picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Painting painting_;
 };
 
 // A text box whose Enter key is a KeyPress of code 13 that goes no further, so a press of

@@ -5,13 +5,13 @@
 
 #include "platform/launcher.h"
 #include "platform/registry.h"
+#include "platform/stream_socket.h"
 #include "support/memory_registry.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "widgets/controls.h"
 
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -74,10 +74,10 @@ TEST_F(AboutBoxTest, TheContactLinesAreNotCutOff) {
 
 // The site moves to another port when its usual one is taken; the box names the one in use.
 TEST_F(AboutBoxTest, TheWebAddressNamesThePortTheSiteAnswersOn) {
-    QTcpServer usualPort;
+    StreamServer usualPort;
     if (!SiteServer::instance().isListening()) {
         // Taken here, or by another program: either way the site must move.
-        usualPort.listen(QHostAddress::LocalHost, 38708);
+        usualPort.listenLoopback(38708);
     }
     frmAbout& about = Forms::get<frmAbout>();
     ASSERT_TRUE(SiteServer::instance().isListening());

@@ -3,14 +3,13 @@
 #include "info/site_server.h"
 
 #include "platform/launcher.h"
+#include "support/raw_client.h"
 #include "support/recording_launcher.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -98,24 +97,31 @@ TEST(SitePages, ServesOverLoopbackOnlyOnceAsked) {
     ASSERT_TRUE(server.isListening());
     EXPECT_EQ(url, QStringLiteral("http://127.0.0.1:%1/tovo/bszt.asp").arg(server.port()));
 
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, server.port());
-    // The request arrives in two pieces, as a slow client would send it.
-    client.write("GET /tovo/bszt.asp HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-    QByteArray reply;
-    bool secondHalfSent = false;
-    const QDeadlineTimer deadline(10000);
-    while (client.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!secondHalfSent && client.state() == QAbstractSocket::ConnectedState) {
-            client.write("\r\n");
-            secondHalfSent = true;
-        }
-        reply += client.readAll();
-    }
-    reply += client.readAll();
-    EXPECT_EQ(statusLine(reply), "HTTP/1.0 200 OK");
-    EXPECT_EQ(body(reply), fileText(kBuiltSite + QStringLiteral("/tovo/bszt.html")));
+    test::RawClient client = test::RawClient::loopback(server.port());
+    ASSERT_TRUE(client.connected());
+    // The request arrives in two pieces, as a slow client would send it: the first alone gets
+    // no answer.
+    ASSERT_TRUE(client.send("GET /tovo/bszt.asp HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    const test::RawClient::Reply early = client.readToEnd(std::chrono::milliseconds(200));
+    EXPECT_TRUE(early.bytes.isEmpty());
+    EXPECT_FALSE(early.ended);
+    ASSERT_TRUE(client.send("\r\n"));
+    const test::RawClient::Reply reply = client.readToEnd();
+    EXPECT_TRUE(reply.ended);
+    EXPECT_EQ(statusLine(reply.bytes), "HTTP/1.0 200 OK");
+    EXPECT_EQ(body(reply.bytes), fileText(kBuiltSite + QStringLiteral("/tovo/bszt.html")));
+}
+
+// A request head that never ends is cut off at its limit, and the client is told so.
+TEST(SitePages, AnEndlessRequestHeadIsRefused) {
+    SiteServer server(kBuiltSite);
+    ASSERT_FALSE(server.address(QStringLiteral("/tovo/")).isEmpty());
+    test::RawClient client = test::RawClient::loopback(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.send("GET /tovo/ HTTP/1.1\r\n" + QByteArray(200 * 1024, 'x')));
+    const test::RawClient::Reply reply = client.readToEnd();
+    EXPECT_TRUE(reply.ended);
+    EXPECT_EQ(statusLine(reply.bytes), "HTTP/1.0 431 Request Header Fields Too Large");
 }
 
 TEST(SitePages, OpeningAPageTwiceStartsTheBrowserTwice) {

@@ -3,11 +3,13 @@
 #include "login/windows/frm_start_start_screen.h"
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
+#include "resources/start_pictures.h"
 #include "support/exam_road.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,21 @@ TEST_F(FrmStartTest, LoadLaysOutTheWindow) {
     EXPECT_NEAR(f.Label3->x() * 2 + f.Label3->width(), f.width(), 2);  // centred
     EXPECT_NEAR(f.Label9->x() * 2 + f.Label9->width(), f.width(), 2);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane"));
+}
+
+// The background is painted where it is shown, and looks exactly as the same painting kept as
+// pixels: whatever the window's painter starts with does not show through.
+TEST_F(FrmStartTest, TheBackgroundLooksAsThePictureKeptAsPixels) {
+    FrmStart& f = Forms::get<FrmStart>();
+    QPixmap kept(pictures::kStartBackgroundSize);
+    {
+        QPainter painter(&kept);
+        pictures::paintStartBackground(painter);
+    }
+    EXPECT_EQ(f.Background->size(), kept.size());
+    EXPECT_EQ(f.Background->pos(), QPoint(0, 0));
+    const QImage shown = f.Background->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == kept.toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FrmStartTest, HoverTableUnderPointerMovesOverTheWindow) {

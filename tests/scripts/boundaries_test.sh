@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The house's boundaries, from the sources and the build: only the windows (src/*/windows), the
 # widget kit (src/widgets) and src/app include a window's or the widget kit's headers or compile
-# against Qt Widgets, a window includes no other subsystem's window, and the teachers' tool maps
-# neither Qt Gui nor Qt Widgets.
-# Needs QV_BUILD_DIR (the build folder with compile_commands.json and quorvane-admin).
+# against Qt Widgets, a window includes no other subsystem's window, the teachers' tool maps
+# neither Qt Gui nor Qt Widgets, and neither program links Qt Network or the database engine
+# (loaded when a database is first opened).
+# Needs QV_BUILD_DIR (the build folder with compile_commands.json and both programs).
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${QV_BUILD_DIR:?the build folder}"
@@ -48,6 +49,14 @@ admin="$build/src/app/quorvane-admin"
 if ldd "$admin" | grep -E 'libQt6(Gui|Widgets)' >/dev/null; then
     fail "quorvane-admin maps $(ldd "$admin" | grep -oE 'libQt6(Gui|Widgets)[^ ]*' | tr '\n' ' ')"
 fi
+
+for program in "$admin" "$build/src/app/quorvane"; do
+    [ -x "$program" ] || { echo "FAIL: no $program" >&2; exit 1; }
+    if ldd "$program" | grep -E 'libQt6Network|libsqlcipher|libcrypto' >/dev/null; then
+        fail "$(basename "$program") links $(ldd "$program" |
+            grep -oE '(libQt6Network|libsqlcipher|libcrypto)[^ ]*' | tr '\n' ' ')"
+    fi
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "boundaries hold"

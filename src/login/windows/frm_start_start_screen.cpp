@@ -16,14 +16,21 @@ namespace qv {
 
 FrmStart::FrmStart() {
     setWindowTitle(kWindowTitle);
-    Background = new VbImage(this, pictures::startBackground());
+    // The first window of the program paints its pictures when it is on screen rather than
+    // before, and keeps no copy of the large background.
+    Background = new VbImage(this, pictures::kStartBackgroundSize, &pictures::paintStartBackground);
     Background->move(0, 0);
     // The background forwards pointer moves to the window, as a form picture would.
     connect(Background, &VbLabel::MouseMove, this, &FrmStart::Form_MouseMove);
-    ImgTuiNo = new VbImage(this, pictures::startExitButton(false));
-    ImgTuiYes = new VbImage(this, pictures::startExitButton(true));
-    ImgKaiNo = new VbImage(this, pictures::startEnterButton(false));
-    ImgKaiYes = new VbImage(this, pictures::startEnterButton(true));
+    const auto button = [this](void (*paint)(QPainter&, bool), bool highlighted) {
+        return new VbImage(
+            this, pictures::kStartButtonSize,
+            [paint, highlighted](QPainter& painter) { paint(painter, highlighted); });
+    };
+    ImgTuiNo = button(&pictures::paintStartExitButton, false);
+    ImgTuiYes = button(&pictures::paintStartExitButton, true);
+    ImgKaiNo = button(&pictures::paintStartEnterButton, false);
+    ImgKaiYes = button(&pictures::paintStartEnterButton, true);
     Label1 = new VbLabel(this);
     Label1->setGeometry(twipsRect(1920, 5760, 1575, 495));
     Label1->setMovesPassThrough(true);
