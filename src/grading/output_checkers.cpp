@@ -33,20 +33,21 @@ std::optional<QByteArray> Grader::readOutputFile(int16_t item) {
             notesOf(item) += unreadableFileNote(outputName);
             break;
     }
-    ItemScore[item] = 0;
+    ItemScore[itemIndex(item)] = 0;
     return std::nullopt;
 }
 
 void Grader::lowerMaximum(int16_t item) {
-    ItemMax[item] = static_cast<int16_t>(roundHalfEven(product16(ItemMax[item], 2) / 5.0));
+    const std::size_t index = itemIndex(item);
+    ItemMax[index] = static_cast<int16_t>(roundHalfEven(product16(ItemMax[index], 2) / 5.0));
 }
 
 void Grader::PingOutSingle(int16_t Item) {
-    checkItemNumber(Item);
+    const std::size_t index = itemIndex(Item);
     if (const std::optional<QByteArray> bytes = readOutputFile(Item)) {
         FileText = joinAnsiLines(*bytes);
         if (singleResultMatches(FileText, ItemRecord.text(field::kOtherAnswer))) {
-            ItemScore[Item] = static_cast<int16_t>(roundHalfEven(outputShare(ItemMax[Item])));
+            ItemScore[index] = static_cast<int16_t>(roundHalfEven(outputShare(ItemMax[index])));
         } else {
             notesOf(Item) += wrongSingleResultNote(ItemRecord.text(field::kOutput));
         }
@@ -55,17 +56,17 @@ void Grader::PingOutSingle(int16_t Item) {
 }
 
 void Grader::PingOutMulti(int16_t Item) {
-    checkItemNumber(Item);
+    const std::size_t index = itemIndex(Item);
     if (const std::optional<QByteArray> bytes = readOutputFile(Item)) {
         const QStringList expected = expectedLines(ItemRecord.text(field::kOtherAnswer));
         const QStringList output = firstAnsiLines(*bytes, expected.size());
-        const double total = multiResultCredit(expected, output, ItemMax[Item]);
-        ItemScore[Item] = static_cast<int16_t>(roundHalfEven(total));
-        const double share = outputShare(ItemMax[Item]);
-        if (share > ItemScore[Item]) {
+        const double total = multiResultCredit(expected, output, ItemMax[index]);
+        ItemScore[index] = static_cast<int16_t>(roundHalfEven(total));
+        const double share = outputShare(ItemMax[index]);
+        if (share > ItemScore[index]) {
             notesOf(Item) += wrongMultiResultNote(ItemRecord.text(field::kOutput));
         } else {
-            ItemScore[Item] = static_cast<int16_t>(roundHalfEven(share));
+            ItemScore[index] = static_cast<int16_t>(roundHalfEven(share));
         }
     }
     lowerMaximum(Item);
