@@ -1,6 +1,13 @@
-# Shared compile settings for every target of ours.
+# Shared compile settings for every target of ours. WINDOW_FREE marks a library that does not
+# link Qt Widgets: it also gets the conversion warnings, which guard the 16-bit arithmetic of the
+# examination that lives there (the time left, the points, VB's Integer overflow).
 function(qv_target_settings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  cmake_parse_arguments(ARG "WINDOW_FREE" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    -Woverloaded-virtual)
+  if(ARG_WINDOW_FREE)
+    target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion)
+  endif()
   if(QV_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -25,7 +32,7 @@ function(qv_subsystem name)
     add_library(${name}_core STATIC ${core_files})
     target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name}_core PUBLIC exam ${ARG_CORE_DEPS})
-    qv_target_settings(${name}_core)
+    qv_target_settings(${name}_core WINDOW_FREE)
   endif()
   if(window_files)
     add_library(${name}_windows STATIC ${window_files})

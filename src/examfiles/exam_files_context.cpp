@@ -40,19 +40,19 @@ QString ExamFolder::shownFile(const QString& name) const {
     return shown_ + separator_ + name;
 }
 
-ExamFilesContext::ExamFilesContext(int16_t setNo, const QString& studentDirWindows,
-                                   const QString& dataDirWindows, Connection& bank)
-    : ExamFilesContext(setNo, ExamFolder::fromWindows(studentDirWindows),
+ExamFilesContext::ExamFilesContext(int16_t drawnSet, const QString& studentDirWindows,
+                                   const QString& dataDirWindows, Connection& openBank)
+    : ExamFilesContext(drawnSet, ExamFolder::fromWindows(studentDirWindows),
                        ExamFolder::fromWindows(dataDirWindows + QChar('\\') + kPictureFolderName),
-                       bank) {}
+                       openBank) {}
 
-ExamFilesContext::ExamFilesContext(int16_t setNo, ExamFolder student, ExamFolder images,
-                                   Connection& bank)
-    : setNo(setNo),
-      student(student),
-      backup(student.sub(kBackupFolderName)),
-      images(std::move(images)),
-      bank(bank) {}
+ExamFilesContext::ExamFilesContext(int16_t drawnSet, ExamFolder studentFolder,
+                                   ExamFolder imageFolder, Connection& openBank)
+    : setNo(drawnSet),
+      student(studentFolder),
+      backup(studentFolder.sub(kBackupFolderName)),
+      images(std::move(imageFolder)),
+      bank(openBank) {}
 
 ExamFilesContext ExamFilesContext::fromExamState(ExamState& state) {
     if (!state.BankConn || !state.BankConn->isOpen()) {

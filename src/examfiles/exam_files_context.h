@@ -44,10 +44,11 @@ class ExamFolder {
 struct ExamFilesContext {
     // The program's own folders: the student folder and the data folder as Windows paths (the
     // image folder is the data folder's "img").
-    ExamFilesContext(int16_t setNo, const QString& studentDirWindows, const QString& dataDirWindows,
-                     Connection& bank);
+    ExamFilesContext(int16_t drawnSet, const QString& studentDirWindows,
+                     const QString& dataDirWindows, Connection& openBank);
     // Folders given directly, as the admin tool does.
-    ExamFilesContext(int16_t setNo, ExamFolder student, ExamFolder images, Connection& bank);
+    ExamFilesContext(int16_t drawnSet, ExamFolder studentFolder, ExamFolder imageFolder,
+                     Connection& openBank);
     // From the exam state of the running examination; throws ExamFileError without a bank.
     static ExamFilesContext fromExamState(ExamState& state);
 

@@ -23,7 +23,7 @@ DesignDetail* Grader::designDetail(int16_t item, const QString& fileName, Studen
 }
 
 void Grader::PingFrm(int16_t Item) {
-    checkItemNumber(Item);
+    const std::size_t index = itemIndex(Item);
     const QString fileName = formFileName(Item, ItemRecord.text(field::kProject));
     QString& notes = notesOf(Item);
     const StudentFile file = readStudentFile(context_.studentHostDir, fileName, kFormFileLimit);
@@ -33,7 +33,7 @@ void Grader::PingFrm(int16_t Item) {
         case StudentFileStatus::Missing:
             // Without the form the item is not done at all, so an output share goes too.
             notes += missingFormNote(fileName);
-            ItemScore[Item] = 0;
+            ItemScore[index] = 0;
             designDetail(Item, fileName, file.status);
             return;
         case StudentFileStatus::TooLarge:
@@ -64,11 +64,11 @@ void Grader::PingFrm(int16_t Item) {
         matchCheckData(FileText, lowerText(data), traced ? &searches : nullptr);
     for (const QString& segment : match.missed) notes += designMissNote(fileName, segment);
     const double sum =
-        ItemScore[Item] + static_cast<double>(ItemMax[Item]) * match.matched / match.runCounter;
+        ItemScore[index] + static_cast<double>(ItemMax[index]) * match.matched / match.runCounter;
     // Segments ended by "#" count in matched but not in the run counter, so the share can
     // exceed what the item is worth; the report shows the maximum beside the points.
-    const long long capped = std::min<long long>(roundHalfEven(sum), kItemMaxAtLoad[Item]);
-    ItemScore[Item] = static_cast<int16_t>(capped);
+    const long long capped = std::min<long long>(roundHalfEven(sum), kItemMaxAtLoad[index]);
+    ItemScore[index] = static_cast<int16_t>(capped);
     if (DesignDetail* detail = designDetail(Item, fileName, file.status)) {
         detail->matched = match.matched;
         detail->runCounter = match.runCounter;

@@ -9,10 +9,11 @@
 
 namespace qv {
 
-void checkItemNumber(int item) {
+std::size_t itemIndex(int item) {
     if (item < 1 || item > 5) {
         throw std::out_of_range("grading item number must be 1 to 5, not " + std::to_string(item));
     }
+    return static_cast<std::size_t>(item);
 }
 
 int16_t product16(int16_t value, int16_t factor) {
@@ -32,7 +33,7 @@ void Grader::resetMaxima() {
 }
 
 QString& Grader::notesOf(int16_t item) {
-    return context_.notes[static_cast<size_t>(item)];
+    return context_.notes[itemIndex(item)];
 }
 
 ItemDetail* Grader::detailOf(int16_t item) {
@@ -45,7 +46,7 @@ int Grader::total() const {
 }
 
 void Grader::PingF(int16_t Item) {
-    checkItemNumber(Item);
+    const std::size_t index = itemIndex(Item);
     notesOf(Item).clear();
     if (ItemDetail* detail = detailOf(Item)) {
         *detail = ItemDetail();
@@ -56,7 +57,7 @@ void Grader::PingF(int16_t Item) {
         ItemRecord = queryItemByParts(context_.bank, context_.setNo, Item);
     } catch (const RecordMissingError&) {
         // A bank without this item must not stop the other items from being graded.
-        ItemScore[Item] = 0;
+        ItemScore[index] = 0;
         notesOf(Item) += missingRecordNote(context_.setNo, Item);
         return;
     }
@@ -65,7 +66,7 @@ void Grader::PingF(int16_t Item) {
         detail->recordFound = true;
         detail->type = type;
     }
-    ItemScore[Item] = 0;
+    ItemScore[index] = 0;
     if (type == QStringLiteral("C")) PingOutSingle(Item);
     if (type == QStringLiteral("T")) PingOutMulti(Item);
     PingFrm(Item);

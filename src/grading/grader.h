@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qv {
@@ -53,8 +54,9 @@ class Grader {
     GradingContext context_;
 };
 
-// Throws std::out_of_range unless 1 <= item <= 5.
-void checkItemNumber(int item);
+// The index of item 1..5 into the arrays of the five items (index 0 unused); throws
+// std::out_of_range for any other number.
+std::size_t itemIndex(int item);
 
 // ItemMax × factor in 16-bit arithmetic, as the grading rules fix it; throws
 // std::overflow_error when the product leaves the 16-bit range.

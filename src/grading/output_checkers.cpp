@@ -33,7 +33,7 @@ StudentFile Grader::readOutputFile(int16_t item) {
             notesOf(item) += unreadableFileNote(outputName);
             break;
     }
-    ItemScore[item] = 0;
+    ItemScore[itemIndex(item)] = 0;
     return file;
 }
 
@@ -48,18 +48,19 @@ OutputDetail* Grader::outputDetail(int16_t item, OutputKind kind, StudentFileSta
 }
 
 void Grader::lowerMaximum(int16_t item) {
-    ItemMax[item] = static_cast<int16_t>(roundHalfEven(product16(ItemMax[item], 2) / 5.0));
+    const std::size_t index = itemIndex(item);
+    ItemMax[index] = static_cast<int16_t>(roundHalfEven(product16(ItemMax[index], 2) / 5.0));
 }
 
 void Grader::PingOutSingle(int16_t Item) {
-    checkItemNumber(Item);
+    const std::size_t index = itemIndex(Item);
     const StudentFile file = readOutputFile(Item);
     bool matched = false;
     if (file.status == StudentFileStatus::Read) {
         FileText = joinAnsiLines(file.bytes);
         matched = singleResultMatches(FileText, ItemRecord.text(field::kOtherAnswer));
         if (matched) {
-            ItemScore[Item] = static_cast<int16_t>(roundHalfEven(outputShare(ItemMax[Item])));
+            ItemScore[index] = static_cast<int16_t>(roundHalfEven(outputShare(ItemMax[index])));
         } else {
             notesOf(Item) += wrongSingleResultNote(ItemRecord.text(field::kOutput));
         }
@@ -77,19 +78,19 @@ void Grader::PingOutSingle(int16_t Item) {
 }
 
 void Grader::PingOutMulti(int16_t Item) {
-    checkItemNumber(Item);
+    const std::size_t index = itemIndex(Item);
     const StudentFile file = readOutputFile(Item);
     QStringList output;
     if (file.status == StudentFileStatus::Read) {
         const QStringList expected = expectedLines(ItemRecord.text(field::kOtherAnswer));
         output = firstAnsiLines(file.bytes, expected.size());
-        const double total = multiResultCredit(expected, output, ItemMax[Item]);
-        ItemScore[Item] = static_cast<int16_t>(roundHalfEven(total));
-        const double share = outputShare(ItemMax[Item]);
-        if (share > ItemScore[Item]) {
+        const double total = multiResultCredit(expected, output, ItemMax[index]);
+        ItemScore[index] = static_cast<int16_t>(roundHalfEven(total));
+        const double share = outputShare(ItemMax[index]);
+        if (share > ItemScore[index]) {
             notesOf(Item) += wrongMultiResultNote(ItemRecord.text(field::kOutput));
         } else {
-            ItemScore[Item] = static_cast<int16_t>(roundHalfEven(share));
+            ItemScore[index] = static_cast<int16_t>(roundHalfEven(share));
         }
     }
     lowerMaximum(Item);

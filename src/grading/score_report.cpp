@@ -41,8 +41,7 @@ QString numberCell(int points) {
 }
 
 QString itemReportRow(int item, int points) {
-    checkItemNumber(item);
-    const RowText& row = kRows[static_cast<size_t>(item)];
+    const RowText& row = kRows[itemIndex(item)];
     return QString::fromUtf16(row.before) + numberCell(points) + QString::fromUtf16(row.after);
 }
 
@@ -61,8 +60,7 @@ std::array<QString, 6> reportRows(const std::array<int16_t, 6>& scores, int setN
 }
 
 QString gradeNotesHeader(int item) {
-    checkItemNumber(item);
-    return QString::fromUtf16(kNoteHeaders[static_cast<size_t>(item)]);
+    return QString::fromUtf16(kNoteHeaders[itemIndex(item)]);
 }
 
 QString gradeNotesText(const std::array<QString, 6>& notes) {

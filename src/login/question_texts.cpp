@@ -4,6 +4,8 @@
 #include "exam/vocabulary.h"
 #include "platform/text_rules.h"
 
+#include <cstddef>
+
 namespace qv {
 namespace {
 
@@ -50,12 +52,18 @@ constexpr char kTail3[] = R"(\par \cf0\fs18 \par )";
 
 const QString kViewKind = QStringLiteral("\\viewkind4");
 
-// The stored text from its first "\viewkind4" on: the bank's own document header is replaced
-// by ours.
-QString fromViewKind(const QString& stored, int set, int item) {
-    const qsizetype p = stored.indexOf(kViewKind);
+// The stored texts hold items 1..5 at 0..4.
+std::size_t slotOf(int item) {
+    return static_cast<std::size_t>(item - 1);
+}
+
+// The stored text of the item from its first "\viewkind4" on: the bank's own document header is
+// replaced by ours.
+QString fromViewKind(const StoredQuestionTexts& stored, int set, int item) {
+    const QString& text = stored[slotOf(item)];
+    const qsizetype p = text.indexOf(kViewKind);
     if (p < 0) throw QuestionTextError(set, item);
-    return stored.mid(p);
+    return text.mid(p);
 }
 
 }  // namespace
@@ -105,22 +113,22 @@ QuestionTexts assembleQuestionTexts(const QString& studentDir, const StoredQuest
     // Questions 1 and 2 join two items: the first item's document end (its closing brace and
     // line end) is cut so that the second item's text closes the joined document.
     auto twoItems = [&](int question, int first) {
-        QString text = header(question) + folder + tail(question) +
-                       fromViewKind(stored[first - 1], setNo, first);
+        QString text =
+            header(question) + folder + tail(question) + fromViewKind(stored, setNo, first);
         text.chop(3);
-        return text + itemSeparator() + fromViewKind(stored[first], setNo, first + 1);
+        return text + itemSeparator() + fromViewKind(stored, setNo, first + 1);
     };
     QuestionTexts texts;
     texts.rtf1 = twoItems(1, 1);
     texts.rtf2 = twoItems(2, 3);
-    texts.rtf3 = header(3) + folder + tail(3) + fromViewKind(stored[4], setNo, 5);
+    texts.rtf3 = header(3) + folder + tail(3) + fromViewKind(stored, setNo, 5);
     return texts;
 }
 
 StoredQuestionTexts readStoredQuestionTexts(Connection& bank, int setNo) {
     StoredQuestionTexts stored;
     for (int item = 1; item <= 5; ++item)
-        stored[item - 1] = queryQuestionText(bank, setNo * 100 + item);
+        stored[slotOf(item)] = queryQuestionText(bank, setNo * 100 + item);
     return stored;
 }
 

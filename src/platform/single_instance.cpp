@@ -47,7 +47,8 @@ void runEvents(const QDeadlineTimer& deadline, StreamConnection* connection = nu
         });
         QObject::connect(connection, &StreamConnection::finished, &loop, &QEventLoop::quit);
     }
-    limit.start(std::max<qint64>(0, deadline.remainingTime()));
+    // The limit is a few seconds, far inside an int of milliseconds.
+    limit.start(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
     loop.exec();
 }
 

@@ -36,7 +36,7 @@ bool localAddress(const QString& path, sockaddr_un& address) {
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
     if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path)) return false;
-    std::memcpy(address.sun_path, name.constData(), name.size());
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
     return true;
 }
 
@@ -126,8 +126,8 @@ void StreamConnection::readAvailable() {
 
 void StreamConnection::writePending() {
     while (fd_ >= 0 && !output_.isEmpty()) {
-        const ssize_t count =
-            ::send(fd_, output_.constData(), output_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t count = ::send(fd_, output_.constData(), static_cast<size_t>(output_.size()),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count >= 0) {
             output_.remove(0, count);
         } else if (!retry()) {

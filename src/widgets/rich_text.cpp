@@ -1,15 +1,15 @@
 #include "widgets/rich_text.h"
 
 #include "platform/codepage.h"
+#include "widgets/rich_text_bounded_document.h"
+#include "widgets/rich_text_format.h"
 #include "widgets/rich_text_picture.h"
 #include "widgets/rich_text_words.h"
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -21,29 +21,10 @@ namespace qv {
 namespace {
 
 using namespace rtf_words;
+using namespace rtf_format;
 
-constexpr int kDefaultHalfPoints = 24;
-constexpr int kMinHalfPoints = 2;
-constexpr int kMaxHalfPoints = 3276;
 // Parameters are clamped so that no later arithmetic can overflow.
 constexpr qint64 kParamLimit = 1'000'000'000;
-constexpr double kTwipsPerPixel = 15.0;
-constexpr int kMaxIndentTwips = 31680;  // 22 inches, wider than any page
-
-struct CharState {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int halfPoints = kDefaultHalfPoints;
-    int colour = 0;  // index into the colour table; 0 is the automatic colour
-};
-
-struct ParaState {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int leftTwips = 0;
-    int rightTwips = 0;
-    int firstLineTwips = 0;
-};
 
 enum class Destination { Text, ColourTable, Picture, Skipped };
 
@@ -58,18 +39,11 @@ struct GroupState {
 class RtfReader {
   public:
     RtfReader(QTextDocument& doc, const QString& rtf, ShownBound bound)
-        : rtf_(rtf),
-          cursor_(&doc),
-          room_(std::max(bound.characters, 0)),
-          paragraphsLeft_(std::max(bound.paragraphs, 0)),
-          runsLeft_(std::max(bound.runs, 0)),
-          pictureRoom_{std::max<qsizetype>(bound.pictureBytes, 0), std::max(bound.pictureSide, 1),
-                       std::max<qint64>(bound.picturePixels, 0)} {}
+        : rtf_(rtf), document_(doc, bound) {}
 
     void read() {
-        enablePicturePlaceholders(*cursor_.document());
-        cursor_.beginEditBlock();
-        while (!atEnd() && !cut_) {
+        document_.begin();
+        while (!atEnd() && !document_.cut()) {
             const QChar c = rtf_.at(pos_++);
             if (c == u'{')
                 openGroup();
@@ -82,8 +56,7 @@ class RtfReader {
         }
         if (picture_) finishPicture();  // a picture group left open at the end
         flushText();
-        if (cut_) appendCutNote();
-        cursor_.endEditBlock();
+        document_.end();
     }
 
   private:
@@ -195,7 +168,7 @@ class RtfReader {
         if (name == u"pict") {
             flushText();
             state_.destination = Destination::Picture;
-            picture_.emplace(pictureRoom_.dataBytes);
+            picture_.emplace(document_.pictureDataBytes());
             return true;
         }
         if (name == u"colortbl") {
@@ -236,66 +209,24 @@ class RtfReader {
 
     bool formatWord(const ControlWord& word) {
         CharState chars = state_.chars;
-        const QStringView name = word.name;
-        if (name == u"plain")
-            chars = CharState{};
-        else if (name == u"b")
-            chars.bold = word.switchedOn();
-        else if (name == u"i")
-            chars.italic = word.switchedOn();
-        else if (contains(kUnderlineOn, name))
-            chars.underline = word.switchedOn();
-        else if (name == u"ulnone")
-            chars.underline = false;
-        else if (name == u"fs")
-            chars.halfPoints =
-                word.hasParam ? word.clamped(kMinHalfPoints, kMaxHalfPoints) : kDefaultHalfPoints;
-        else if (name == u"cf")
-            chars.colour = std::max(word.param, 0);
-        else
-            return false;
+        if (!applyCharacterWord(chars, word)) return false;
         flushText();
         state_.chars = chars;
         return true;
     }
 
     void paragraphWord(const ControlWord& word) {
-        const QStringView name = word.name;
-        if (contains(kParagraphEnds, name)) {
+        if (contains(kParagraphEnds, word.name)) {
             endParagraph();
             return;
         }
         ParaState para = state_.para;
-        const auto alignment = std::find_if(std::begin(kAlignments), std::end(kAlignments),
-                                            [name](const auto& a) { return a.first == name; });
-        if (name == u"pard")
-            para = ParaState{};
-        else if (alignment != std::end(kAlignments))
-            para.alignment = alignment->second;
-        else if (name == u"li")
-            para.leftTwips = word.clamped(-kMaxIndentTwips, kMaxIndentTwips);
-        else if (name == u"ri")
-            para.rightTwips = word.clamped(-kMaxIndentTwips, kMaxIndentTwips);
-        else if (name == u"fi")
-            para.firstLineTwips = word.clamped(-kMaxIndentTwips, kMaxIndentTwips);
-        else
-            return;  // unknown control words are ignored
+        if (!applyParagraphWord(para, word)) return;  // unknown control words are ignored
         flushText();
         state_.para = para;
     }
 
-    void colourWord(const ControlWord& word) {
-        QColor colour = entry_.value_or(QColor(0, 0, 0));
-        if (word.name == u"red")
-            colour.setRed(word.clamped(0, 255));
-        else if (word.name == u"green")
-            colour.setGreen(word.clamped(0, 255));
-        else if (word.name == u"blue")
-            colour.setBlue(word.clamped(0, 255));
-        else
-            return;
-        entry_ = colour;
-    }
+    void colourWord(const ControlWord& word) { applyColourWord(entry_, word); }
 
     void literal(QChar c) {
         if (c == u'\r' || c == u'\n') return;  // line ends in the source are not text
@@ -330,21 +261,8 @@ class RtfReader {
 
     void flushText() {
         flushBytes();
-        if (text_.isEmpty() || cut_) return;
-        QString text = cleaned(text_);
-        text_.clear();
-        if (runsLeft_ == 0) {
-            cut_ = true;
-            return;
-        }
-        --runsLeft_;
-        if (text.size() > room_) {
-            text.truncate(room_);
-            cut_ = true;
-        }
-        room_ -= text.size();
-        cursor_.setBlockFormat(blockFormat());
-        cursor_.insertText(text, charFormat());
+        if (text_.isEmpty() || document_.cut()) return;
+        document_.insertRun(cleaned(std::exchange(text_, QString())), charFormat(), blockFormat());
     }
 
     void pictureData(QChar c) {
@@ -354,82 +272,31 @@ class RtfReader {
             picture_->spoil();
     }
 
-    // A picture is one character and one run of the bound.
+    // The \pict group has ended: its picture goes into the document.
     void finishPicture() {
         const std::optional<RtfPicture> picture = std::exchange(picture_, std::nullopt);
-        if (cut_) return;
-        if (runsLeft_ == 0 || room_ == 0) {
-            cut_ = true;
-            return;
-        }
-        --runsLeft_;
-        --room_;
-        cursor_.setBlockFormat(blockFormat());
-        picture->insert(cursor_, charFormat(), pictureRoom_);
+        document_.insertPicture(*picture, charFormat(), blockFormat());
     }
 
     void endParagraph() {
         flushText();
-        // Paragraph ends alone past the bound hide nothing worth a note.
-        if (cut_ || room_ == 0) return;
-        if (paragraphsLeft_ == 0) {
-            cut_ = true;
-            return;
-        }
-        --paragraphsLeft_;
-        --room_;
-        cursor_.setBlockFormat(blockFormat());
-        cursor_.insertBlock(blockFormat(), charFormat());
+        document_.endParagraph(charFormat(), blockFormat());
     }
 
-    void appendCutNote() {
-        QTextCharFormat note;
-        note.setFontWeight(QFont::Bold);
-        note.setFontPointSize(kDefaultHalfPoints / 2.0);
-        note.setForeground(QColor(192, 0, 0));
-        cursor_.insertBlock(QTextBlockFormat(), note);
-        cursor_.insertText(cutTextNote(), note);
-    }
-
-    QTextCharFormat charFormat() const {
-        const CharState& chars = state_.chars;
-        QTextCharFormat format;
-        format.setFontWeight(chars.bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(chars.italic);
-        format.setFontUnderline(chars.underline);
-        format.setFontPointSize(chars.halfPoints / 2.0);
-        const auto index = static_cast<std::size_t>(chars.colour);
-        if (index > 0 && index < colours_.size() && colours_[index])
-            format.setForeground(*colours_[index]);
-        return format;
-    }
-
-    QTextBlockFormat blockFormat() const {
-        const ParaState& para = state_.para;
-        QTextBlockFormat format;
-        format.setAlignment(para.alignment);
-        format.setLeftMargin(para.leftTwips / kTwipsPerPixel);
-        format.setRightMargin(para.rightTwips / kTwipsPerPixel);
-        format.setTextIndent(para.firstLineTwips / kTwipsPerPixel);
-        return format;
-    }
+    QTextCharFormat charFormat() const { return rtf_format::charFormat(state_.chars, colours_); }
+    QTextBlockFormat blockFormat() const { return rtf_format::blockFormat(state_.para); }
 
     const QString& rtf_;
     qsizetype pos_ = 0;
-    QTextCursor cursor_;
+    BoundedDocument document_;
     GroupState state_;
     std::vector<GroupState> stack_;
-    std::vector<std::optional<QColor>> colours_;
+    ColourTable colours_;
     std::optional<QColor> entry_;  // the colour table entry being read
     int pendingSkip_ = 0;
     QByteArray bytes_;                   // undecoded code-page bytes of the current run
     QString text_;                       // decoded text of the current run, not yet in the document
-    qsizetype room_;                     // characters the document may still take
-    int paragraphsLeft_;                 // paragraph ends it may still take
-    int runsLeft_;                       // pieces of text of one format it may still take
-    bool cut_ = false;                   // the text went beyond the bound; the rest is not read
     std::optional<RtfPicture> picture_;  // the \pict group being read
-    PictureRoom pictureRoom_;            // what the pictures may still take
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// The vocabulary of the RTF reader (rich_text.cpp): control words it knows, their parameters,
-// and the character tests of the source text.
+// The vocabulary of the RTF reader (rich_text.cpp, rich_text_format.cpp): control words it knows,
+// their parameters, and the character tests of the source text.
 
 #include <QChar>
 #include <QString>

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"sjt1.vbp"_s, kStudentWork},
                     {u"out.txt"_s, "sjt12.frm\r\n   A\r\n"},
                     {u"sjt12.frm"_s, "A#B\r\n"}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(ExamFilesTest, AnswersOverTheExamFolderTwiceGiveTheSameFiles) {
     useBank({record(101, {{"frm文件", u"0"_s},

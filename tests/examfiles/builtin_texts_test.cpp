@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"Form2"_s, u"prog.bas"_s},
         ProjectCase{"AnswerZeroWithSpaces", Answer, 3, u"A"_s, u" 0 "_s, kOneForm3, u"Form1"_s, {}},
         ProjectCase{"AnswerNoModuleValue", Answer, 3, u"A"_s, {}, kOneForm3, u"Form1"_s, {}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST(ProjectTextShape, LineCountsAndTheEmptyLine) {
     const QStringList lines = projectFileText(Exam, 1, u"A"_s).split(u"\r\n"_s);
@@ -200,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ModuleCase{"tools.bas", kDefaultModule, 11},
                       // The writer lower-cases first; upper case here is just another name.
                       ModuleCase{"MODE1.BAS", kDefaultModule, 11}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& paramInfo) {
+        std::string name = paramInfo.param.name;
         for (char& c : name) c = (c == '.') ? '_' : c;
-        return name + std::to_string(info.index);
+        return name + std::to_string(paramInfo.index);
     });
 
 TEST(ModuleTextShape, OnlyTheDefaultTextDeclaresOptionExplicit) {

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LaterStepReplacesEarlierFile",
             {{"frm文件", kForm}, {"vbp文件", u"A"_s}, {"其它文件", u"sjt1.frm\r\nreplaced"_s}},
             {{u"sjt1.frm"_s, "replaced\r\n"}, {u"sjt1.vbp"_s, kExamVbpA}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(ExamFilesTest, ItemNumberNamesTheFilesAndTheProject) {
     useBank({record(304, {{"frm文件", kForm}, {"vbp文件", u"G"_s}})});

@@ -123,9 +123,10 @@ TEST_P(UnsafeNames, AreRefusedAndNothingOutsideTheFolderChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheBank, UnsafeNames,
-                         ::testing::Range<size_t>(0, unsafeCases().size()), [](const auto& info) {
-                             const UnsafeCase c = unsafeCases().at(info.param);
-                             return std::to_string(info.param) + "_" +
+                         ::testing::Range<size_t>(0, unsafeCases().size()),
+                         [](const auto& paramInfo) {
+                             const UnsafeCase c = unsafeCases().at(paramInfo.param);
+                             return std::to_string(paramInfo.param) + "_" +
                                     (QString::fromUtf8(c.field) == u"bas文件"_s    ? "bas"
                                      : QString::fromUtf8(c.field) == u"in文件"_s   ? "in"
                                      : QString::fromUtf8(c.field) == u"其它文件"_s ? "other"

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"其它答文"_s,
                     {},
                     {u"sjt1.frm"_s, u"sjt1.vbp"_s}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(ExamFilesTest, MissingRecordWritesNothing) {
     useBank({record(101, {{"frm文件", kForm}})});

@@ -114,8 +114,8 @@ TEST_F(HandIn, TimeOutUnderTheRealConfirmationKeepsTheBarAliveUntilItsClickIsOve
     bool clickOver = false;
     bool destroyedDuringTheClick = false;
     QObject::connect(&bar, &QObject::destroyed, [&] { destroyedDuringTheClick = !clickOver; });
-    RealBoxes boxes(QStringLiteral("确定"));
-    boxes.onOpen = [&](QWidget*) {
+    RealBoxes realBoxes(QStringLiteral("确定"));
+    realBoxes.onOpen = [&](QWidget*) {
         if (Forms::isLoaded<Form5>()) Forms::get<Form5>().Timer1->fire();
     };
     // The click arrives from an event loop, as in the running program.
@@ -126,7 +126,7 @@ TEST_F(HandIn, TimeOutUnderTheRealConfirmationKeepsTheBarAliveUntilItsClickIsOve
         program.quit();
     });
     program.exec();
-    EXPECT_EQ(boxes.opened, 1);
+    EXPECT_EQ(realBoxes.opened, 1);
     EXPECT_FALSE(destroyedDuringTheClick);
     EXPECT_TRUE(handedIn());
     EXPECT_EQ(desktop.calls, 1);  // the late OK went no further

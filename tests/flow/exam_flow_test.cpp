@@ -312,33 +312,32 @@ class RoadWithRecord : public Road {
 };
 
 TEST_F(RoadWithRecord, EachGradingIsKeptAndOneSittingStaysTogether) {
-    ExamFlow& flow = recordedFlow;
     ExamState::get().TimeLeft = 1;
-    flow.paperDrawn(true);
-    flow.startExam();
+    recordedFlow.paperDrawn(true);
+    recordedFlow.startExam();
     // The time-out with the IDE open: the delay password.
     int looks = 0;
     screens.ideOpen = [&] { return looks++ == 0; };
     dialogs.answerInput(QStringLiteral("+++"));
-    flow.tick();
+    recordedFlow.tick();
     ASSERT_EQ(ExamState::get().TimeLeft, 60);
     ExamState::get().GradeNotes[3] = QStringLiteral("out.txt程序结果错误!\r\n");
     dialogs.answer(MsgResult::Ok);
-    flow.requestHandIn();
-    flow.endPasswordAccepted();
+    recordedFlow.requestHandIn();
+    recordedFlow.endPasswordAccepted();
     PaperGrade first;
     first.scores = {0, 15, 15, 0, 20, 30};
-    flow.graded(first, QStringLiteral("二、1 out.txt"));
-    flow.returnToExam();
+    recordedFlow.graded(first, QStringLiteral("二、1 out.txt"));
+    recordedFlow.returnToExam();
     ExamState::get().TimeLeft = -5;
     ExamState::get().GradeNotes = {};
     dialogs.answer(MsgResult::Ok);
-    flow.requestHandIn();
-    flow.endPasswordAccepted();
+    recordedFlow.requestHandIn();
+    recordedFlow.endPasswordAccepted();
     PaperGrade second;
     second.scores = {0, 15, 15, 20, 20, 30};
-    flow.graded(second, QString());
-    EXPECT_TRUE(flow.recordProblem().isEmpty());
+    recordedFlow.graded(second, QString());
+    EXPECT_TRUE(recordedFlow.recordProblem().isEmpty());
 
     std::vector<Attempt> attempts = record.attempts();
     ASSERT_EQ(attempts.size(), 2u);
@@ -366,20 +365,19 @@ TEST_F(RoadWithRecord, ARecordThatCannotBeWrittenNeverStopsTheAnswers) {
     QFile blocker(home.path() + QStringLiteral("/quorvane"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ExamFlow& flow = recordedFlow;
-    flow.paperDrawn();
-    flow.startExam();
+    recordedFlow.paperDrawn();
+    recordedFlow.startExam();
     screens.calls.clear();
-    flow.endPasswordAccepted();
-    flow.graded({}, QString());
+    recordedFlow.endPasswordAccepted();
+    recordedFlow.graded({}, QString());
     EXPECT_EQ(screens.calls, (QStringList{"closeEndOfExam", "showGrading",
                                           "fillAnswers 总分   100       0      第3套题",
                                           "closeGrading", "showAnswers"}));
-    EXPECT_TRUE(flow.recordProblem().startsWith(QStringLiteral("无法建立练习记录")))
-        << flow.recordProblem().toStdString();
+    EXPECT_TRUE(recordedFlow.recordProblem().startsWith(QStringLiteral("无法建立练习记录")))
+        << recordedFlow.recordProblem().toStdString();
     EXPECT_TRUE(dialogs.messages.empty()) << "grading never reports in boxes";
     screens.calls.clear();
-    flow.openRecord();
+    recordedFlow.openRecord();
     ASSERT_EQ(screens.calls.size(), 1);
     EXPECT_TRUE(screens.calls[0].startsWith(QStringLiteral("showRecord 无法建立练习记录")));
     EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0);

@@ -52,7 +52,7 @@ const SearchCase kSearchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignSearchTest, ::testing::ValuesIn(kSearchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct DesignCase {
     const char* name;
@@ -100,7 +100,7 @@ const DesignCase kDesignCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignCheckerTest, ::testing::ValuesIn(kDesignCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class DesignFileTest : public GradingTest {};
 

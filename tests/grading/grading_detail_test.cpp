@@ -122,7 +122,7 @@ const DesignDetailCase kDesignDetailCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesignDetailTest, ::testing::ValuesIn(kDesignDetailCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GradingDetailTest, SaysWhyTheFormWasNotSearched) {
     useBank({{.item = 1, .checkData = QStringLiteral("caption$")},
@@ -259,7 +259,7 @@ const OutputDetailCase kOutputDetailCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputDetailTest, ::testing::ValuesIn(kOutputDetailCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GradingDetailTest, ALoopingProgramsOutputIsCut) {
     useBank({{.item = 3, .type = "C", .expected = "1#"}});

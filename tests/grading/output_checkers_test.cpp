@@ -43,7 +43,7 @@ const SingleCase kSingleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingleResultTest, ::testing::ValuesIn(kSingleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct MultiCase {
     const char* name;
@@ -88,7 +88,7 @@ const MultiCase kMultiCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MultiResultTest, ::testing::ValuesIn(kMultiCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 QString numberedLines(int from, int to, const QString& separator) {
     QStringList lines;
@@ -159,7 +159,7 @@ const MissingOutputCase kMissingOutputCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissingOutputTest, ::testing::ValuesIn(kMissingOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class OutputFileTest : public GradingTest {};
 

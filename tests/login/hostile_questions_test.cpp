@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileStatement{"TenMegabytes",
                          (QStringLiteral("考").repeated(40) + u'\n').repeated(30'000)},
         HostileStatement{"FiftyThousandParagraphs", QStringLiteral("x\n").repeated(50'000)}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.what); });
 
 }  // namespace
 }  // namespace qv::test

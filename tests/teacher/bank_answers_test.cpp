@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         ComparisonCase{"TLastNumberWithoutBlankIsCut", 'T', "1\r\n2", " 1 \r\n 2 \r\n", false},
         ComparisonCase{"TMissingLine", 'T', "a\r\nb\r\nc", "a\r\nb\r\n", false},
         ComparisonCase{"TLastLineMayBeFollowed", 'T', "a\r\nbc", "a\r\nbcd\r\n", true}),
-    [](const ::testing::TestParamInfo<ComparisonCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ComparisonCase>& paramInfo) { return paramInfo.param.name; });
 
 // Visual Basic's own arithmetic, where items depend on it.
 TEST(VisualBasicRules, PrintCIntModAndInput) {

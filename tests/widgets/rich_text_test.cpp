@@ -65,14 +65,14 @@ std::string loaded(const QString& rtf) {
 }
 
 struct TextRun {
-    TextRun(QString text, bool bold = false, bool italic = false, bool underline = false,
-            double points = 12, std::optional<QColor> colour = std::nullopt)
-        : text(std::move(text)),
-          bold(bold),
-          italic(italic),
-          underline(underline),
-          points(points),
-          colour(std::move(colour)) {}
+    TextRun(QString runText, bool isBold = false, bool isItalic = false, bool isUnderlined = false,
+            double pointSize = 12, std::optional<QColor> foreground = std::nullopt)
+        : text(std::move(runText)),
+          bold(isBold),
+          italic(isItalic),
+          underline(isUnderlined),
+          points(pointSize),
+          colour(std::move(foreground)) {}
 
     QString text;
     bool bold;
