@@ -3,10 +3,10 @@
 #include "login/windows/frm_start_start_screen.h"
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
-#include "support/exam_road.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "support/windows/exam_road.h"
 
 #include <QTest>
 
