@@ -1,4 +1,4 @@
-#include "grading_fixture.h"
+#include "support/grading_fixture.h"
 
 #include "exam/bank_limits.h"
 #include "grading/design_search.h"

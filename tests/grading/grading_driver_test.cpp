@@ -1,4 +1,4 @@
-#include "grading_fixture.h"
+#include "support/grading_fixture.h"
 
 #include "exam/exam_state.h"
 #include "grading/paper_grading.h"

@@ -1,4 +1,4 @@
-#include "grading_fixture.h"
+#include "support/grading_fixture.h"
 
 #include "grading/output_match.h"
 #include "grading/student_files.h"

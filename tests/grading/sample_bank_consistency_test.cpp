@@ -1,4 +1,4 @@
-#include "teacher/admin_process.h"
+#include "support/admin_process.h"
 
 #include "exam/question_bank.h"
 

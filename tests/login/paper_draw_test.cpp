@@ -3,7 +3,7 @@
 #include "exam/student_folder.h"
 #include "login/exam_claim.h"
 #include "login/login_steps.h"
-#include "login_fixture.h"
+#include "login_bank_fixture.h"
 #include "platform/folder_claim.h"
 #include "platform/paths.h"
 
@@ -17,10 +17,10 @@ namespace {
 const QString kFolder = QStringLiteral("C:\\WEXAM\\26010005");
 
 // The draw alone, with no window: the exam state as the login leaves it for set 5.
-class PaperDraw : public LoginFixture {
+class PaperDraw : public LoginBankFixture {
   protected:
     void SetUp() override {
-        LoginFixture::SetUp();
+        LoginBankFixture::SetUp();
         writeSampleBank(6);
         state().BankConn = openBankInDataDir(kDataDir);
         state().SetNo = 5;

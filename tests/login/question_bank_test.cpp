@@ -1,8 +1,8 @@
 #include "exam/question_bank.h"
 
+#include "support/bank_test_records.h"
 #include "support/temp_drive.h"
 #include "teacher/bank_store.h"
-#include "teacher/bank_test_records.h"
 
 #include <QDir>
 #include <QFile>

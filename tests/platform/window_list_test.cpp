@@ -1,6 +1,5 @@
 #include "platform/window_list.h"
 #include "support/fake_window_list.h"
-#include "widgets/x11_properties.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_icccm.h>
@@ -79,7 +78,15 @@ class X11WindowListTest : public ::testing::Test {
         xcb_disconnect(connection_);
     }
 
-    xcb_atom_t atom(const char* name) { return qv::internAtom(connection_, name); }
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_,
+            xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t result = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return result;
+    }
 
     xcb_window_t create() {
         const xcb_window_t window = xcb_generate_id(connection_);

@@ -2,9 +2,11 @@
 # The house's boundaries, from the sources and the build: only the windows (src/*/windows), the
 # widget kit (src/widgets) and src/app include a window's or the widget kit's headers or compile
 # against Qt Widgets, a window includes no other subsystem's window, the teachers' tool maps
-# neither Qt Gui nor Qt Widgets, and neither program links Qt Network or the database engine
-# (loaded when a database is first opened).
-# Needs QV_BUILD_DIR (the build folder with compile_commands.json and both programs).
+# neither Qt Gui nor Qt Widgets, neither program links Qt Network or the database engine (loaded
+# when a database is first opened), rule tests include no window, and the rule test programs map
+# no Qt Widgets, nor Qt Gui unless the build lists them as needing it.
+# Needs QV_BUILD_DIR (the build folder with compile_commands.json, both programs and
+# tests/rule_test_programs.txt).
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${QV_BUILD_DIR:?the build folder}"
@@ -32,6 +34,15 @@ while IFS= read -r file; do
     done < <(grep -oE '#include "[a-z_]+/windows/' "$file" | sed -E 's|#include "([a-z_]+)/windows/|\1|')
 done < <(git ls-files 'src/*/windows/*.cpp' 'src/*/windows/*.h')
 
+# Rule tests, and the test support beneath the window helpers, include no window, no widget kit
+# and no window helper: window tests live in tests/*/windows (and tests/widgets, the widget kit's).
+while IFS= read -r file; do
+    [[ "$file" == */windows/* || "$file" == tests/widgets/* || "$file" == tests/e2e/* ]] && continue
+    if grep -nE '#include "([a-z_]+/windows/|widgets/)' "$file" >/dev/null; then
+        fail "$file is a rule test but includes $(grep -nE '#include "([a-z_]+/windows/|widgets/)' "$file" | head -1)"
+    fi
+done < <(git ls-files 'tests/*.cpp' 'tests/*.h')
+
 # compile_commands.json: each entry's command comes before its file.
 commands="$build/compile_commands.json"
 [ -f "$commands" ] || { echo "FAIL: no $commands" >&2; exit 1; }
@@ -57,6 +68,23 @@ for program in "$admin" "$build/src/app/quorvane"; do
             grep -oE '(libQt6Network|libsqlcipher|libcrypto)[^ ]*' | tr '\n' ' ')"
     fi
 done
+
+# The rule test programs run under a QCoreApplication: the build lists each one with the Qt
+# library it may map beyond Qt Core ("core": none, "gui": Qt Gui).
+rule_programs="$build/tests/rule_test_programs.txt"
+[ -s "$rule_programs" ] || { echo "FAIL: no $rule_programs" >&2; exit 1; }
+while IFS=$'\t' read -r program allowed; do
+    [ -n "$program" ] || continue
+    if [ ! -x "$program" ]; then
+        fail "rule test program $program is not built"
+        continue
+    fi
+    forbidden='libQt6(Gui|Widgets)'
+    [ "$allowed" = gui ] && forbidden='libQt6Widgets'
+    if ldd "$program" | grep -E "$forbidden" >/dev/null; then
+        fail "rule test program ${program##*/} maps $(ldd "$program" | grep -E "$forbidden" | awk '{ printf "%s ", $1 }')"
+    fi
+done <"$rule_programs"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "boundaries hold"

@@ -1,5 +1,5 @@
+#include "support/bank_test_records.h"
 #include "teacher/bank_json.h"
-#include "teacher/bank_test_records.h"
 
 #include <QDir>
 #include <QFile>

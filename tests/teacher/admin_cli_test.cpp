@@ -1,5 +1,5 @@
 #include "exam/version.h"
-#include "teacher/admin_process.h"
+#include "support/admin_process.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "admin_process.h"
-#include "grading/grading_fixture.h"
+#include "support/admin_process.h"
+#include "support/grading_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

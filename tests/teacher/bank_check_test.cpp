@@ -1,7 +1,7 @@
 #include "teacher/bank_check.h"
 
+#include "support/bank_test_records.h"
 #include "support/qstring_print.h"
-#include "teacher/bank_test_records.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "teacher/bank_json.h"
 
+#include "support/bank_test_records.h"
 #include "teacher/bank_store.h"
-#include "teacher/bank_test_records.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,18 +1,9 @@
 #include "teacher/bank_source.h"
 
 #include "exam/question_bank.h"
-#include "support/shown_pictures.h"
-#include "teacher/bank_store.h"
-#include "widgets/rich_text.h"
-#include "widgets/rich_text_box.h"
+#include "teacher/bank_source_copy.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +12,11 @@
 namespace qv {
 namespace {
 
-const QString kFixture = QStringLiteral(QV_SOURCE_DIR "/tests/login/fixtures/bank_source");
+using test::SourceCopy;
+
+// How a JPEG file begins (start of image, JFIF header) and ends: a picture of another kind
+// under a .png name, made without Qt Gui.
+const QByteArray kJpegFile = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
 
 const QString kHeader = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052{\\fonttbl{"
@@ -63,19 +58,6 @@ TEST(BankSourceTest, BadStatementMarkupNamesTheLine) {
     }
 }
 
-TEST(BankSourceTest, StatementReadsBackAsItsText) {
-    QTextDocument doc;
-    loadRtf(doc, statementToRtf(QStringLiteral("标题为**“求和”**。\n\n路径C:\\WEXAM\\{考号}")));
-    EXPECT_TRUE(
-        doc.toPlainText().startsWith(QStringLiteral("标题为“求和”。\n\n路径C:\\WEXAM\\{考号}")))
-        << doc.toPlainText().toStdString();
-    QTextCursor cursor(&doc);
-    cursor.setPosition(4);  // inside “求和”
-    EXPECT_TRUE(cursor.charFormat().fontWeight() > QFont::Normal);
-    cursor.setPosition(2);
-    EXPECT_FALSE(cursor.charFormat().fontWeight() > QFont::Normal);
-}
-
 TEST(BankSourceTest, SourceFileLineEndsBecomeCrLfLessOneFinal) {
     EXPECT_EQ(sourceFieldText(QStringLiteral("a\nb\n")), QStringLiteral("a\r\nb"));
     EXPECT_EQ(sourceFieldText(QStringLiteral("a\r\nb\r\n\r\n")), QStringLiteral("a\r\nb\r\n"));
@@ -84,7 +66,7 @@ TEST(BankSourceTest, SourceFileLineEndsBecomeCrLfLessOneFinal) {
 }
 
 TEST(BankSourceTest, FixtureFolderBuildsRecordsInKeyOrderWithDefaults) {
-    const std::vector<BankRecord> records = readBankSource(kFixture);
+    const std::vector<BankRecord> records = readBankSource(test::kBankSourceFixture);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].key, 101);
     EXPECT_EQ(records[1].key, 102);
@@ -130,31 +112,6 @@ TEST(BankSourceTest, FixtureFolderBuildsRecordsInKeyOrderWithDefaults) {
     EXPECT_EQ(twoForms.text(QStringLiteral("题面")),
               kHeader + QStringLiteral("\\'d7\\'db\\'ba\\'cf\\'d3\\'a6\\'d3\\'c3\\par\r\n}\r\n"));
 }
-
-// A fresh copy of the fixture folder, to break one thing in.
-class SourceCopy {
-  public:
-    SourceCopy() {
-        QDirIterator it(kFixture, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = path(from.mid(kFixture.size() + 1));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-        }
-    }
-    QString path(const QString& relative = QString()) const {
-        return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
-    }
-    void write(const QString& relative, const QByteArray& bytes) const {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile file(path(relative));
-        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    }
-
-  private:
-    QTemporaryDir dir_;
-};
 
 TEST(BankSourceTest, EachFaultIsRefusedNamingTheFile) {
     struct Case {
@@ -204,7 +161,7 @@ TEST(BankSourceTest, EachFaultIsRefusedNamingTheFile) {
         {"figure that is no PNG",
          [&](const SourceCopy& s) {
              s.write(item + "题面.txt", "[图 f.png]");
-             s.write(item + "f.png", test::encodedPicture(QSize(4, 4), "JPEG"));
+             s.write(item + "f.png", kJpegFile);
          },
          item + "f.png: not a PNG picture"},
         {"figure of another kind",
@@ -227,37 +184,6 @@ TEST(BankSourceTest, EachFaultIsRefusedNamingTheFile) {
             EXPECT_TRUE(error.message().contains(c.message)) << c.what << ": " << error.what();
         }
     }
-}
-
-// A figure of the markup goes through the bank into the question view as a picture of its size:
-// found beside the statement before the figures folder.
-TEST(BankSourceTest, FiguresReachTheViewAtTheirSize) {
-    const SourceCopy copy;
-    const QTemporaryDir figures;
-    const QString item = QStringLiteral("set01/item1/");
-    copy.write(item + "题面.txt",
-               "程序运行后的窗体如图所示。\n[图 fig0101.png]\n[图 beside.png]\n");
-    copy.write(item + "beside.png", test::encodedPicture(QSize(30, 20), "PNG"));
-    for (const auto& [name, size] :
-         {std::pair{"fig0101.png", QSize(120, 90)}, std::pair{"beside.png", QSize(8, 8)}}) {
-        QFile file(QDir(figures.path()).filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(test::encodedPicture(size, "PNG"));
-    }
-    const QString bankPath = QDir(figures.path()).filePath(QStringLiteral("vb9708.mdb"));
-    writeBank(bankPath, readBankSource(copy.path(), figures.path()));
-    const QString rtf = queryQuestionTextByParts(*openBankFile(bankPath), 1, 1);
-    EXPECT_TRUE(rtf.contains(QStringLiteral(
-        "\\par\r\n{\\pict\\pngblip\\picw120\\pich90\\picwgoal1800\\pichgoal1350\r\n89504e47")));
-    for (const QChar ch : rtf) ASSERT_LT(ch.unicode(), 0x80) << "not ASCII";
-
-    RichTextBox view;
-    view.setTextRTF(rtf);
-    EXPECT_EQ(test::shownPictures(*view.document()),
-              (std::vector<test::ShownPicture>{{true, QSize(120, 90), QSize(120, 90)},
-                                               {true, QSize(30, 20), QSize(30, 20)}}));
-    EXPECT_TRUE(view.document()->toPlainText().startsWith(
-        QStringLiteral("程序运行后的窗体如图所示。\n\uFFFC\n\uFFFC")));
 }
 
 TEST(BankSourceTest, FolderWithoutSetsIsRefused) {

@@ -1,5 +1,5 @@
 #include "teacher/bank_warnings.h"
-#include "teacher/bank_test_records.h"
+#include "support/bank_test_records.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // for byte, for the tools that read it. golden/grade_json_sample_bank.jsonl holds what the tool
 // printed before, for a fresh paper and for the reference answers of every sample set (refresh it
 // with golden/refresh_grade_json.sh only when the sample bank changes on purpose).
-#include "admin_process.h"
+#include "support/admin_process.h"
 
 #include "exam/question_bank.h"
 #include "support/qstring_print.h"

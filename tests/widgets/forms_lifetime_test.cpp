@@ -1,7 +1,7 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
-#include "support/real_boxes.h"
 #include "support/recording_launcher.h"
+#include "support/windows/real_boxes.h"
 #include "widgets/form.h"
 #include "widgets/qt_dialogs.h"
 #include "widgets/qt_translations.h"

@@ -1,6 +1,6 @@
 #include "widgets/rich_text.h"
 
-#include "support/shown_pictures.h"
+#include "support/windows/shown_pictures.h"
 #include "widgets/rich_text_box.h"
 
 #include <QAbstractTextDocumentLayout>

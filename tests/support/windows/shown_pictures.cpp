@@ -1,4 +1,4 @@
-#include "support/shown_pictures.h"
+#include "support/windows/shown_pictures.h"
 
 #include "widgets/rich_text_picture.h"
 

@@ -2,7 +2,7 @@
 #include "examination/windows/form1_end_of_exam.h"
 #include "examination/windows/form4_main_window.h"
 #include "examination/windows/form5_exam_bar.h"
-#include "support/real_boxes.h"
+#include "support/windows/real_boxes.h"
 
 #include <QEventLoop>
 #include <QPointer>

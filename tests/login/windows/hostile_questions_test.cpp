@@ -4,7 +4,7 @@
 
 #include "examination/windows/form3_notice.h"
 #include "examination/windows/form4_main_window.h"
-#include "support/manual_timers.h"
+#include "support/windows/manual_timers.h"
 #include "teacher/bank_source.h"
 #include "teacher/bank_store.h"
 #include "widgets/rich_text.h"

@@ -4,10 +4,10 @@
 #include "platform/launcher.h"
 #include "platform/system_directory.h"
 #include "resources/start_pictures.h"
-#include "support/exam_road.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "support/windows/exam_road.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,23 +1,19 @@
 #pragma once
 
-// A login window over a small bank in a temporary drive, with scripted message boxes and a
-// recording launcher.
+// A small bank in a temporary drive, with scripted message boxes and a recording launcher: the
+// login's ground without its window.
 
 #include "exam/exam_state.h"
 #include "exam/question_bank.h"
 #include "login/exam_claim.h"
-#include "login/windows/form2_login.h"
 #include "platform/launcher.h"
-#include "support/exam_road.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "teacher/bank_store.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +85,7 @@ inline std::map<QString, QByteArray> snapshot(const QString& hostRoot) {
     return files;
 }
 
-class LoginFixture : public ::testing::Test {
+class LoginBankFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         ExamState::reset();
@@ -97,7 +93,6 @@ class LoginFixture : public ::testing::Test {
         ExamState::get().DataDir = kDataDir;
     }
     void TearDown() override {
-        Forms::destroyAll();
         releaseStudentFolder();
         ExamState::reset();
     }
@@ -112,50 +107,13 @@ class LoginFixture : public ::testing::Test {
     // A bank of setCount sets: sets 4 and 5 (the ones the tests draw) and the last are whole.
     void writeSampleBank(int setCount) { writeSampleBank({4, 5}, setCount); }
 
-    // The login window on the program's road, so its draw leads to the notice.
-    Form2& login() { return road.screens.window<Form2>(); }
     ExamState& state() { return ExamState::get(); }
     std::vector<MessageRequest>& messages() { return scripted.dialogs.messages; }
     void answer(MsgResult result) { scripted.dialogs.answer(result); }
 
-    // Clicks a label used as a button, as the pointer would.
-    static void click(QWidget* widget) {
-        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-    static void hover(QWidget* widget) {
-        const QPointF at(2, 2);
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    }
-    static void key(QWidget* widget, int qtKey, const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(widget, &press);
-    }
-
-    // Types a ticket, presses the step button and answers the confirmation.
-    void confirmTicket(const QString& ticket) {
-        login().TxtID->setText(ticket);
-        answer(MsgResult::Yes);
-        click(login().Command2);
-    }
-    // Runs a whole fresh login for a set whose folder does not exist yet.
-    void drawFresh(int set) {
-        confirmTicket(ticketFor(set));
-        ASSERT_EQ(login().Command2->text(), QStringLiteral("抽取试题"));
-        click(login().Command2);
-    }
-
     TempDrive drive;
     ScopedScriptedDialogs scripted;
     ScopedRecordingLauncher recording;
-    ExamRoad road;
 };
 
 }  // namespace qv::test

@@ -1,6 +1,6 @@
-#include "exam_paper_fixture.h"
+#include "support/windows/exam_paper_fixture.h"
 
-#include "support/shown_pictures.h"
+#include "support/windows/shown_pictures.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>

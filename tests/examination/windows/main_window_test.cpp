@@ -5,7 +5,7 @@
 #include "examination/windows/form5_exam_bar.h"
 #include "login/question_texts.h"
 #include "support/recording_launcher.h"
-#include "support/shown_pictures.h"
+#include "support/windows/shown_pictures.h"
 #include "widgets/twips.h"
 
 #include <QImage>

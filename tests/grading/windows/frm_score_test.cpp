@@ -1,4 +1,4 @@
-#include "analysis/exam_paper_fixture.h"
+#include "support/windows/exam_paper_fixture.h"
 
 #include "grading/score_report.h"
 

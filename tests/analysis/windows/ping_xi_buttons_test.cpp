@@ -1,4 +1,4 @@
-#include "exam_paper_fixture.h"
+#include "support/windows/exam_paper_fixture.h"
 
 #include "examination/windows/form4_main_window.h"
 #include "examination/windows/form5_exam_bar.h"

@@ -1,17 +1,14 @@
+#include "support/scratch_data_home.h"
 #include "widgets/font_faces.h"
 #include "widgets/qt_dialogs.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // Window tests run on the offscreen platform unless a display was chosen on purpose.
 int main(int argc, char** argv) {
-    // Never the user's own data: the run keeps it in a scratch folder.
-    const QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const qv::test::ScratchDataHome dataHome;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The windows are drawn in the faces the program itself sets up.
